@@ -1,0 +1,96 @@
+#include "platform/base/Bytes.h"
+#include "platform/base/Files.h"
+#include "platform/base/Handles.h"
+#include "platform/base/Paths.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Content(const std::string& path)
+{
+    return std::string{AsText(ReadWholeFile(path).value_or(Bytes{}))};
+}
+
+TEST(Bytes, AreWrittenLittleEndianWithTerminatedTexts)
+{
+    ByteWriter out;
+    out.Int16(-2);
+    out.UInt32(0x01020304);
+    out.Text("toolong", 4);
+    EXPECT_EQ(out.Data(), (Bytes{0xFE, 0xFF, 4, 3, 2, 1, 't', 'o', 'o', 0}));
+}
+
+TEST(Bytes, AReadPastTheEndFailsForGood)
+{
+    const Bytes record{'a', 'b', 'c', 0xFF, 0xFF, 0xFF, 0xFF, 7};
+    ByteReader in{record};
+    EXPECT_EQ(in.Text(3), "ab");
+    EXPECT_TRUE(in.Ok());
+    EXPECT_EQ(in.CountedText(), "");
+    EXPECT_EQ(in.UInt8(), 0);
+    EXPECT_FALSE(in.Ok());
+}
+
+TEST(Paths, SplitAtTheFileNameOnly)
+{
+    EXPECT_EQ(WithExtension("C:\\v1.2\\news", ".BAK"), "C:\\v1.2\\news.BAK");
+    EXPECT_EQ(StemOf("C:\\v1.2\\late.news.tlj"), "late.news");
+    EXPECT_EQ(FolderOf("C:\\news.tlj"), "C:\\");
+    EXPECT_EQ(FolderOf("\\\\host\\share\\news.tlj"), "\\\\host\\share");
+    EXPECT_EQ(JoinPath("C:\\", "a"), "C:\\a");
+    EXPECT_EQ(JoinPath("C:\\jobs", "a"), "C:\\jobs\\a");
+}
+
+TEST(Paths, APlainNameCannotLeaveItsFolder)
+{
+    for (const char* name : {"", ".", "..", "a\\b", "a/b", "c:x", "con", "NUL.PXS", "Com1", "a\tb", "a*"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+    for (const char* name : {"12", "late news.PXS", "CONCERT", "COM10"})
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+}
+
+class Replacing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteWholeFile(finished, AsBytes("new")) && WriteWholeFile(target, AsBytes("old")) &&
+                    WriteWholeFile(backup, AsBytes("older")));
+    }
+
+    void ExpectRefusedWhileLocked(const std::string& path)
+    {
+        const UniqueHandle lock =
+            OwnFileHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(ReplaceFileSafely(finished, target, backup));
+        EXPECT_EQ(Content(target), "old");
+        EXPECT_EQ(Content(backup), "older");
+        EXPECT_TRUE(ListFiles(folder.Path(), "*.OLD").empty());
+    }
+
+    ScratchFolder folder;
+    std::string finished = folder.File("a.NEW");
+    std::string target = folder.File("a.TLJ");
+    std::string backup = folder.File("a.BAK");
+};
+
+TEST_F(Replacing, KeepsThePreviousGeneration)
+{
+    ASSERT_TRUE(ReplaceFileSafely(finished, target, backup));
+    EXPECT_EQ(Content(target), "new");
+    EXPECT_EQ(Content(backup), "old");
+    EXPECT_EQ(ListFiles(folder.Path(), "*").size(), 2u);
+}
+
+TEST_F(Replacing, ALockedTargetChangesNothing)
+{
+    ExpectRefusedWhileLocked(target);
+}
+
+TEST_F(Replacing, ALockedBackupChangesNothing)
+{
+    ExpectRefusedWhileLocked(backup);
+}
+
+} // namespace
