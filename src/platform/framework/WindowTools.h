@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+inline int Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+inline int Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
+inline RECT RectAt(POINT origin, SIZE size)
+{
+    return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+}
+
+/// These give an empty rectangle for a missing window.
+RECT ClientRectOf(HWND window);
+RECT WindowRectOf(HWND window);
+/// A child's window rectangle in its parent's client coordinates.
+RECT RectInParent(HWND window);
+
+void MoveWindowTo(HWND window, const RECT& rect, bool repaint = true);
+std::string WindowTextOf(HWND window);
+/// Centres a top-level window over its owner, or the screen, and keeps it inside the work area.
+void CenterOverOwner(HWND window);
+/// A string-table entry of the program; empty when there is none.
+std::string LoadResourceString(UINT id);
+
+/// Shows the hourglass while it lives.
+class CWaitCursor {
+public:
+    CWaitCursor() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    ~CWaitCursor() { SetCursor(m_previous); }
+
+private:
+    HCURSOR m_previous;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/framework/bars/ControlBar.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <span>
+
+/// One entry of a tool bar.
+struct ToolButton {
+    enum class Kind {
+        Push,
+        Check,
+        CheckGroup,
+        Separator
+    };
+
+    UINT command = 0;
+    /// Which picture of the strip; for a separator its width, or 0 for the usual one.
+    int image = 0;
+    Kind kind = Kind::Push;
+    bool checked = false;
+
+    /// A separator; with a width and an id, the place of a combo box.
+    static constexpr ToolButton Gap(int width = 0, UINT id = 0) { return {id, width, Kind::Separator, false}; }
+};
+
+/// A row of picture buttons. Buttons are addressed by command, and one that the bar lacks is ignored.
+class CToolBar : public CControlBar {
+public:
+    bool Create(CFrameWnd* frame, DWORD style, UINT id);
+    /// A BITMAP resource with the pictures side by side: 32 bits with straight alpha, each as wide as the strip is
+    /// high.
+    bool LoadPictures(UINT bitmapId);
+    bool SetButtons(std::span<const ToolButton> buttons);
+    /// Puts a drop-down list, a child of the bar, over the gap with this id; null on failure.
+    HWND AddComboBox(UINT id, int dropHeight, DWORD extraStyle = 0);
+
+    bool HasButton(UINT command) const;
+    bool IsButtonChecked(UINT command) const;
+    void CheckButton(UINT command, bool check);
+    void EnableButton(UINT command, bool enable);
+
+    SIZE CalcFixedLayout(bool horizontal) override;
+    void OnUpdateCmdUI() override;
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+    void OnLButtonDown(UINT flags, POINT point) override;
+    void OnMouseMove(UINT flags, POINT point) override;
+    void OnPaint() override;
+
+private:
+    struct ImageListDeleter {
+        void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
+    };
+    using UniqueImageList = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;
+
+    UINT CommandAt(POINT point) const;
+    void ShowFlyBy(UINT command);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+
+    UniqueImageList m_pictures;
+    UniqueImageList m_disabledPictures;
+    std::vector<ToolButton> m_buttons;
+    UINT m_flyByCommand = 0;
+};
