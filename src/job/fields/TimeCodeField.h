@@ -1,0 +1,28 @@
+#pragma once
+
+#include "job/fields/ValueField.h"
+#include "job/time/TimeCode.h"
+
+// The event's start, end or duration.
+class CTimeCodeField : public CValueField {
+public:
+    CTimeCodeField(CRollEvent& event, FieldKind kind);
+
+    PackedTimeCode GetValue() const { return m_nValue; }
+    // Stores the time normalised; marks nothing.
+    void SetValue(PackedTimeCode time) { m_nValue = NormalizeTimeCode(time); }
+
+    // Takes a time as if it were typed, and marks what changes. A new start also ends the event before; a new end
+    // or duration goes into the wait, so that recalculating the job keeps it.
+    void Enter(PackedTimeCode time);
+
+    void Draw(RowCursor& row) override;
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
+
+private:
+    void SetEditorFocus() override;
+    int ControlId() const;
+    bool IsLocked() const { return Kind() != FIELD_IN && !m_bEditable; }
+    bool MayBeTyped() const;
+};

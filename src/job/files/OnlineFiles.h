@@ -1,0 +1,33 @@
+// The on-line output files: one rendered file for each event, in the job's on-line folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CRollEvent;
+
+// "PXS", "BMP", ... for g_nOnLineOutputFormat.
+const char* OnlineFormatExtension();
+
+// Letters and digits only, at most 18 of them, and not the name of a device.
+bool IsUsableRenderName(std::string_view name);
+
+// The path of the event's file. An event that lacks a unique id or a usable render name gets them first.
+// Empty for no event or one without a name field.
+std::string GetOnlineFilePath(CRollEvent* event);
+
+// Whether the event's file is missing, empty or not the one that was stamped; also gives its path and existence.
+bool IsOnlineFileStale(CRollEvent* event, std::string* path = nullptr, bool* exists = nullptr);
+
+// Notes that the file was just rendered from the event. False, and the event stays stale, when the file is missing
+// or empty; the operator is told of an empty one.
+bool StampOnlineFile(const std::string& path, CRollEvent* event);
+
+// Deletes the files of all events, after asking unless told not to. False when the operator said no.
+bool PurgeOnlineFiles(bool withoutAsking);
+void RemoveOnlineDirIfEmpty();
+
+// The files of deleted events go with the next save.
+void AddDeletedEventId(int id);
+void ForgetDeletedEventIds();
+void DeleteOnlineFiles();

@@ -1,0 +1,39 @@
+// Operations on the events of the whole job: inserting, deleting, selecting, unique ids and change marks.
+#pragma once
+
+#include "job/events/EventGroup.h"
+
+enum JobModifiedState : int {
+    JOB_UNCHANGED,
+    JOB_CHANGED,
+    JOB_ONLINE_FILES_CHANGED
+};
+
+JobModifiedState GetJobModifiedState();
+void ClearModifiedMarks();
+
+// Inserts a new event, or a copy of the source, at an InsertPosition in the group with the selection, else the
+// current event's, else the last. With `select` it becomes the current event. Null when nothing was inserted.
+CRollEvent* InsertEvent(int position, int kind, CRollEvent* source, bool select);
+
+// Deletes an item (never a header); the event before it inherits its selection.
+void UnlinkEvent(CRollEvent* event);
+
+// Selects this event alone (index 0: the header) and shows it in the event editor.
+void SelectEvent(int groupNumber, int index);
+void SelectEvent(CRollEvent* event);
+// Selects the event alone, and moves the job strip and the event list to it.
+void MakeEventCurrent(CRollEvent* event);
+
+// The first group after the given one (null: from the start) with a selected event.
+CEventGroup* FindGroupWithSelection(const CEventGroup* after = nullptr);
+int CountGroupsWithSelection(const CEventGroup* after = nullptr);
+CRollEvent* FirstSelectedEvent();
+int CountSelectedEvents();
+
+// Gives the event an id, and with it a render name, that no other event and no on-line file has.
+void AssignUniqueEventId(CRollEvent* event);
+bool IsEventIdInUse(int id, const CRollEvent* except = nullptr);
+
+// CRollEvent::ReleaseOutput for the events of that group and the later ones (null: of all).
+void ReleaseEventEditors(const CEventGroup* first = nullptr);

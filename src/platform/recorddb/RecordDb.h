@@ -1,0 +1,94 @@
+// Keyed record files: jobs, the registry, presets, animations. Each is one SQLite file (docs/file-formats.md).
+// Every function accepts a closed or invalid handle and then fails. One handle is for one thread at a time.
+#pragma once
+
+#include "platform/base/Bytes.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+// An open file or named table. Negative: none.
+using DbHandle = int;
+constexpr DbHandle DB_NO_HANDLE = -1;
+
+using DbKey = std::uint32_t;
+
+// The optional name of a record: raw bytes, which need not be text.
+using DbName = std::array<char, 64>;
+
+// Opens a record file, creating it when it is absent. Other writers are kept out until it is closed.
+// A damaged or foreign file opens too and is left untouched: DbVerify tells, and writes to it fail.
+[[nodiscard]] DbHandle DbOpen(const std::string& path);
+
+// Opens a named table of an open file; it is closed with DbClose. A table exists once it holds a record:
+// without `create`, an absent one gives DB_NO_HANDLE.
+[[nodiscard]] DbHandle DbOpenTable(DbHandle file, const std::string& name, bool create = false);
+
+void DbClose(DbHandle db);
+
+// Whether the file's structure and the checksum of every record are sound.
+[[nodiscard]] bool DbVerify(DbHandle db);
+
+// Whether any operation since the file was opened met damage, which tells a damaged record from an absent one.
+[[nodiscard]] bool DbMetDamage(DbHandle db);
+
+int DbCount(DbHandle db);
+
+// The record's data, and its name when asked for. Nothing when it is absent or its checksum is wrong.
+[[nodiscard]] std::optional<Bytes> DbRead(DbHandle db, DbKey key, DbName* name = nullptr);
+[[nodiscard]] bool DbExists(DbHandle db, DbKey key);
+
+// Creates or replaces a record. Outside a DbTransaction it is on disk when the call returns.
+[[nodiscard]] bool DbWrite(DbHandle db, DbKey key, ByteView data, const DbName* name = nullptr);
+
+// False when there was no such record or the file cannot be written.
+bool DbDelete(DbHandle db, DbKey key);
+
+// The lowest stored key at or after (DbFirst) or strictly after (DbNext) the given one, and that record's name.
+std::optional<DbKey> DbFirst(DbHandle db, DbKey key, DbName* name = nullptr);
+std::optional<DbKey> DbNext(DbHandle db, DbKey key, DbName* name = nullptr);
+
+// Free bytes on the drive or share of a path, which need not exist. 0 when unknown.
+std::uint64_t DbFreeSpace(const std::string& path);
+
+// Deletes a closed record file together with the journal that a crash may have left beside it.
+bool DbRemoveFile(const std::string& path);
+
+// Groups writes: they all reach the file with Commit, or none does. Transactions may nest.
+class DbTransaction {
+public:
+    explicit DbTransaction(DbHandle db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+
+    [[nodiscard]] bool Commit();
+
+private:
+    DbHandle m_db;
+    bool m_open;
+};
+
+// Owns a handle: UniqueDb db{DbOpen(path)};
+class UniqueDb {
+public:
+    explicit UniqueDb(DbHandle db = DB_NO_HANDLE) : m_db(db) {}
+    UniqueDb(UniqueDb&& other) noexcept : m_db(other.release()) {}
+    UniqueDb& operator=(UniqueDb&& other) noexcept
+    {
+        reset(other.release());
+        return *this;
+    }
+    ~UniqueDb() { reset(); }
+
+    DbHandle get() const { return m_db; }
+    explicit operator bool() const { return m_db >= 0; }
+    DbHandle release() { return std::exchange(m_db, DB_NO_HANDLE); }
+    void reset(DbHandle db = DB_NO_HANDLE) { DbClose(std::exchange(m_db, db)); }
+
+private:
+    DbHandle m_db;
+};
