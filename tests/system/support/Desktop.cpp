@@ -1,0 +1,282 @@
+#include "tests/system/support/Desktop.h"
+
+#include "platform/base/Handles.h"
+#include "platform/base/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT ANSWER_MILLISECONDS = 30000;
+constexpr int LONGEST_TEXT = 4096;
+
+BOOL CALLBACK Collect(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT input{INPUT_MOUSE};
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, DWORD flags, WORD scan)
+{
+    INPUT input{INPUT_KEYBOARD};
+    input.ki = {key, scan, flags};
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, DWORD flags)
+{
+    const bool besideKeypad = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+    SendKey(key, flags | (besideKeypad ? KEYEVENTF_EXTENDEDKEY : 0), MapVirtualKey(key, MAPVK_VK_TO_VSC));
+}
+
+class HeldKeys {
+public:
+    explicit HeldKeys(Keys keys) : m_keys{keys}
+    {
+        for (const WORD key : m_keys)
+            SendKey(key, 0);
+    }
+    ~HeldKeys()
+    {
+        for (const WORD key : m_keys)
+            SendKey(key, KEYEVENTF_KEYUP);
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    std::vector<WORD> m_keys;
+};
+
+// Mouse moves that wait in a queue are merged, so give the thread a few turns of its loop to take each one.
+void LetThreadCatchUp(HWND window)
+{
+    constexpr int TURNS = 3;
+    constexpr DWORD TURN_MILLISECONDS = 5;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        Sleep(TURN_MILLISECONDS);
+        Answers(window);
+    }
+}
+
+} // namespace
+
+std::vector<HWND> TopWindowsOf(DWORD processId)
+{
+    std::vector<HWND> windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(windows, [&](HWND window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        return owner != processId;
+    });
+    return windows;
+}
+
+std::vector<HWND> DescendantsOf(HWND parent)
+{
+    std::vector<HWND> windows;
+    if (parent)
+        EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& matches)
+{
+    const std::vector<HWND> windows = DescendantsOf(parent);
+    const auto found = std::ranges::find_if(windows, matches);
+    return found == windows.end() ? nullptr : *found;
+}
+
+HWND FindControl(HWND parent, int id)
+{
+    const auto hasId = [&](HWND window) { return GetDlgCtrlID(window) == id; };
+    const HWND visible = FindDescendant(parent, [&](HWND window) { return hasId(window) && IsWindowVisible(window); });
+    return visible ? visible : FindDescendant(parent, hasId);
+}
+
+std::string WindowText(HWND window)
+{
+    char text[LONGEST_TEXT]{};
+    SendMessageTimeout(window, WM_GETTEXT, LONGEST_TEXT, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                       ANSWER_MILLISECONDS, nullptr);
+    return text;
+}
+
+std::string WindowClass(HWND window)
+{
+    char name[MAX_PATH]{};
+    GetClassName(window, name, MAX_PATH);
+    return name;
+}
+
+std::string AllText(HWND window)
+{
+    std::string text = WindowText(window);
+    for (const HWND child : DescendantsOf(window))
+        text += '\n' + WindowText(child);
+    return text;
+}
+
+void SetText(HWND window, const std::string& text)
+{
+    SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool IsChecked(HWND button)
+{
+    return SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+HWND FocusBeside(HWND window)
+{
+    GUITHREADINFO info{sizeof info};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+bool Answers(HWND window)
+{
+    return SendMessageTimeout(window, WM_NULL, 0, 0, SMTO_NORMAL, ANSWER_MILLISECONDS, nullptr) != 0;
+}
+
+RECT ScreenRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+POINT CentreOf(HWND window)
+{
+    const RECT rect = ScreenRect(window);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+POINT ScreenPoint(HWND window, int clientX, int clientY)
+{
+    POINT point{clientX, clientY};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+Picture ScreenPicture(HWND window)
+{
+    RECT client{};
+    if (!GetClientRect(window, &client) || IsRectEmpty(&client))
+        return {};
+    const WindowDC screen;
+    const UniqueBitmap bitmap{CreateCompatibleBitmap(screen, client.right, client.bottom)};
+    const POINT origin = ScreenPoint(window, 0, 0);
+    BitBlt(MemoryDC{screen, bitmap.get()}, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+
+    Picture picture{client.right, client.bottom};
+    BITMAPINFO format{{sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, sizeof(Pixel) * CHAR_BIT}};
+    GetDIBits(screen, bitmap.get(), 0, client.bottom, picture.pixels.data(), &format, DIB_RGB_COLORS);
+    for (Pixel& pixel : picture.pixels)
+        pixel |= PIXEL_BLACK;
+    return picture;
+}
+
+void MoveMouse(POINT to)
+{
+    SetCursorPos(to.x, to.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+}
+
+void PressMouse()
+{
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+}
+
+void ReleaseMouse()
+{
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void Click(POINT at, Keys held)
+{
+    const HeldKeys keys{held};
+    MoveMouse(at);
+    PressMouse();
+    ReleaseMouse();
+    if (held.size() > 0)
+        LetThreadCatchUp(WindowFromPoint(at));
+}
+
+void Click(HWND window, Keys held)
+{
+    Click(CentreOf(window), held);
+}
+
+void DoubleClick(POINT at)
+{
+    MoveMouse(at);
+    // One batch, so that a busy machine can't stretch it beyond the double-click time.
+    std::vector<INPUT> inputs;
+    for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+        INPUT input{INPUT_MOUSE};
+        input.mi.dwFlags = flags;
+        input.mi.time = inputs.empty() ? GetTickCount() : inputs.front().mi.time;
+        inputs.push_back(input);
+    }
+    SendInput(inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
+void RightClick(POINT at)
+{
+    MoveMouse(at);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    SendMouse(MOUSEEVENTF_RIGHTUP);
+}
+
+void Drag(HWND window, POINT from, POINT to, Keys held)
+{
+    constexpr int STAGES = 12;
+    const HeldKeys keys{held};
+    MoveMouse(from);
+    PressMouse();
+    for (int stage = 0; stage <= STAGES; ++stage) {
+        MoveMouse({from.x + (to.x - from.x) * stage / STAGES, from.y + (to.y - from.y) * stage / STAGES});
+        LetThreadCatchUp(window);
+    }
+    ReleaseMouse();
+    LetThreadCatchUp(window);
+}
+
+void PressKey(WORD key, Keys held)
+{
+    const HeldKeys keys{held};
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void PressKeypadEnter()
+{
+    SendKey(VK_RETURN, KEYEVENTF_EXTENDEDKEY);
+    SendKey(VK_RETURN, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP);
+}
+
+void TypeText(const std::string& text)
+{
+    for (const wchar_t character : Widen(text)) {
+        const SHORT key = VkKeyScanW(character == L'\n' ? L'\r' : character);
+        if (HIBYTE(key) == 0) {
+            PressKey(LOBYTE(key));
+        }
+        else if (HIBYTE(key) == 1) {
+            PressKey(LOBYTE(key), {VK_SHIFT});
+        }
+        else {
+            SendKey(0, KEYEVENTF_UNICODE, character);
+            SendKey(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character);
+        }
+    }
+}
