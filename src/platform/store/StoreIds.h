@@ -77,6 +77,6 @@
 #define IDC_STORE_KEYWORD_LIST 23021
 #define IDC_STORE_HITS 23022
 #define IDC_STORE_SHOW_ALL 23023
-#define IDC_STORE_HIT_STAMPS 23024
+#define IDC_STORE_HIT_STAMP 23024
 #define IDC_STORE_SORT_FIRST 23030 // six buttons
 #define IDC_STORE_NAME_FIRST 23040 // one edit for each numbered folio
