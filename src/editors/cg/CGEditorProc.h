@@ -9,6 +9,10 @@ LRESULT CGEditorProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // CGEditorProc with WM_COMMAND.
 LRESULT SendCGCommand(UINT command, LPARAM lParam = 0);
 
+// Has the editor put its page before the current event changes: always, unless the event already holds a page and
+// is unchanged, in which case only an edit is put.
+void CommitEditorPage();
+
 // To the editor's attribute pages; the window is the Edit Dialog bar's.
 int SendToCGTabbedDlg(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,8 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 
+#include <utility>
+
 namespace {
 
 std::string GuidText(const GUID& guid)
