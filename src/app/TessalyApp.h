@@ -1,0 +1,35 @@
+#pragma once
+
+#include "job/Environment.h"
+#include "platform/framework/WinApp.h"
+
+#include <memory>
+#include <vector>
+
+class CMainFrame;
+
+/// The application: start-up and shut-down, the keys that work everywhere, and the switch between workspaces.
+class CTessalyApp : public CWinApp {
+public:
+    CTessalyApp();
+    ~CTessalyApp() override;
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+    bool OnIdle(long count) override;
+    bool PreTranslateMessage(MSG* message) override;
+    void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT) override;
+
+    /// Makes a workspace the active one; the first switch into it opens its window.
+    void SwitchWorkspace(WorkspaceMode mode, bool restoreLayout = true);
+    /// The menu bars of all workspaces.
+    [[nodiscard]] std::vector<HMENU> WorkspaceMenus() const;
+
+    bool m_bHostAttached = false; ///< started by a host editor, or one has announced itself
+    bool m_bNoSplash = false;
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+extern CTessalyApp g_theApp;

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "job/Environment.h"
+#include "platform/framework/MDIFrameWnd.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CAnimationAttribBar;
+class CControlBar;
+class CEditDialogBar;
+class CEventEditBar;
+class CEventEditDlg;
+class CFrameGrabBar;
+class CGHostDlg;
+class CGPaletteBar;
+class CGToolBar;
+class CJobList;
+class CLogoBar;
+class CPaletteBar;
+class CProgramChannelBar;
+class CRollContainerDlg;
+class CRunPanel;
+class CScrapbookBar;
+class CShotBoxBar;
+class CStatusBar;
+class CStoreFolioBar;
+class CStoreInfoBar;
+class CToolBar;
+
+/// The program's one MDI frame. It owns the bars of every workspace and dispatches every command.
+/// Its methods are defined in the files that the headings below name.
+class CMainFrame : public CMDIFrameWnd {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Bars and the dialogs attached to their pages. The objects always exist; a bar that the edition lacks
+    // has no window.
+    std::unique_ptr<CStoreInfoBar> m_wndStoreInfoBar;
+    std::unique_ptr<CShotBoxBar> m_wndShotBoxBar;
+    std::unique_ptr<CEditDialogBar> m_wndEditDialogBar;
+    std::unique_ptr<CEventEditBar> m_wndSequencerBar;
+    std::unique_ptr<CEventEditDlg> m_dlgEventEdit;
+    std::unique_ptr<CRunPanel> m_dlgRunPanel;
+    std::unique_ptr<CProgramChannelBar> m_wndProgramStrips;
+    std::unique_ptr<CStoreFolioBar> m_wndPageBar;
+    std::unique_ptr<CPaletteBar> m_wndStorePalette;
+    std::unique_ptr<CScrapbookBar> m_wndScrapBookBar;
+    std::unique_ptr<CStatusBar> m_wndStatusBar;
+    std::unique_ptr<CToolBar> m_wndToolBar;
+    std::unique_ptr<CToolBar> m_wndEditorToolBar;
+    std::unique_ptr<CToolBar> m_wndSequencerToolBar;
+    std::unique_ptr<CGToolBar> m_wndCGToolBar;
+    std::unique_ptr<CGPaletteBar> m_wndCGPageBar;
+    std::unique_ptr<CJobList> m_wndJobList;
+    std::unique_ptr<CAnimationAttribBar> m_wndDVEBar;
+    std::unique_ptr<CPaletteBar> m_wndAnimationPalette;
+    std::unique_ptr<CToolBar> m_wndAnimationToolBar;
+    std::unique_ptr<CFrameGrabBar> m_wndFrameGrabBar;
+    std::unique_ptr<CLogoBar> m_wndLogoBar;
+    std::unique_ptr<CPaletteBar> m_wndLogoPalette;
+
+    std::unique_ptr<CGHostDlg> m_pCGHostDlg;        ///< made by the CG view
+    std::unique_ptr<CRollContainerDlg> m_pRollList; ///< made by the sequencer view
+    HWND m_hwndSequencerTabs = nullptr;             ///< tab host of the pages "Event Editor" and "Run"
+    HWND m_hwndStoreTabs = nullptr;                 ///< tab host of the still store's pages
+
+    bool m_bDestroying = false;
+    bool m_bClosing = false;
+    bool m_bPlayDirect = false;          ///< Play Direct was asked for and its run has not started yet
+    bool m_bOnLinePending = false;       ///< go on-line as soon as the sequencer exists
+    bool m_bSequencerPagesReady = false; ///< the sequencer's page shows the event being edited
+    bool m_bStandardBackground = true;   ///< the CG editor shows the pattern, not a host's picture
+    int m_nHelpContext = 0;              ///< the command that context help was asked about
+
+    // Job files: app/jobfile/
+    std::string m_szRemoteFileName; ///< when not empty, the file commands take this name instead of asking
+    int m_nRemotePromptMode = 0;    ///< 0 ask, 1 answer Yes, 2 neither ask nor save
+    bool m_bQuietLoad = false;      ///< the program itself is changing the job: no checks, no redraws
+    bool m_bSaveAsConfirmed = false;
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnRecentJob(UINT id);
+    void OnEndSession(bool ending);
+    void NewOrReopenJob();
+    bool OpenJobDatabase(const std::string& path, bool newJob);
+    [[nodiscard]] bool SaveModifiedJob(bool force);
+    void UpdateRecentFileMenu();
+    void UpdateRecentJobMenu();
+    void UpdateRecentJobMenus();
+    /// Opens the job that the command line named, after the usual question about the open one.
+    void OpenStartFile();
+    /// The drop-down with exactly this title in `menu`, by default the frame's menu bar.
+    [[nodiscard]] HMENU FindSubMenu(std::string_view title, int* position = nullptr, HMENU menu = nullptr) const;
+
+    // Import and export
+    void ImportAnimation();
+    void ExportSequenceText(bool subtitlesOnly);
+    void OnExportEbu();
+
+    // The host editor and other outside programs: app/host/
+    HWND m_hWndHost = nullptr;
+    HWND m_hWndPartner = nullptr; ///< the font manager
+    int m_nHostTitleCount = 1;
+    int m_nThumbWidth = 136;
+    int m_nThumbHeight = 102;
+    int m_nThumbDepth = 24;
+    LRESULT OnEditorNotify(WPARAM code, LPARAM argument);
+    LRESULT OnOriskaLoadNotify(WPARAM atom, LPARAM);
+    LRESULT OnGmwNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyData(WPARAM sender, LPARAM data);
+    void ToggleFontManager();
+    /// Once a second in the host modes: the keep-alive, and the watch for a host that has gone.
+    void OnHostTick();
+    void SendToAllEditors(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The still store's pages and the scrap book
+    bool CreateStoreAttribBar();
+    LRESULT OnScrapbookNotify(WPARAM code, LPARAM record);
+
+    // Docking
+    void DockBarBeside(CControlBar& bar, CControlBar& neighbour);
+    void DockBarAfter(CControlBar& bar, CControlBar& neighbour);
+    void DockBarBelow(CControlBar& bar, CControlBar* neighbour, int mode);
+    void DockBarAtRightTop(CControlBar& bar);
+    void RestackDockedBars(UINT includedBar, UINT side);
+    [[nodiscard]] RECT GetFreeClientRect();
+    /// The active workspace's attribute bar, shown or not.
+    [[nodiscard]] CControlBar* GetAttributeBar(UINT* id = nullptr);
+
+    // BarLayout.cpp
+    /// Puts the right-hand bars of the active workspace in their order.
+    void RecalcBarLayout();
+    /// Keeps the active workspace's attribute bar beside the program-channel bar.
+    void RedockBottomBars();
+    void SaveDockState();
+    void LoadDockState();
+    /// A bar's rectangle in the frame's client coordinates; `rect` stays as it is when there is no such bar.
+    void GetBarRect(UINT barId, RECT* rect);
+
+    // FrameWindow.cpp
+    void UpdateTitle();
+    /// Gives the keyboard focus to the active workspace's editor.
+    void FocusEditor();
+    /// Hides the frame, or shows it in front with the CG editor started.
+    void ShowFrame(bool show);
+    std::string m_szTitle; ///< the caption that UpdateTitle last set
+
+    // FrameMenus.cpp
+    /// The drop-down of the event commands, under whichever title the edition gives it.
+    [[nodiscard]] HMENU FindJobMenu(HMENU menu = nullptr) const;
+    /// Makes accelerators, workspace buttons and the Tools menu follow the workspace.
+    void UpdateToolsMenu(WorkspaceMode mode);
+
+    // OnLineSwitch.cpp
+    void ToggleOnLine();
+    /// Leaves on-line mode before the job is given up.
+    void SwitchOffLine();
+    /// Makes the On-Line button and the sequencer's pages show the on-line state.
+    void ShowOnLineState();
+    void RefreshRunPanel();
+
+    // EventCommands.cpp
+    void OnTakeEvent();
+    void OnLogEvent();
+    void OnCutEvent();
+    void OnCopyEvent();
+    void OnPasteEvent();
+    /// Clears the changed mark of every group, event and field.
+    void ClearChangeMarks();
+
+    // FrameClose.cpp
+    void OnAppExit();
+    void OnClose() override;
+
+    // FrameTimer.cpp
+    void StartTimer();
+    void StopTimer();
+    void OnTimer(UINT_PTR timerId) override;
+};
+
+extern CMainFrame* g_pMainFrame;
