@@ -24,6 +24,11 @@ inline PackedTimeCode g_nTimeCodeOffset = 0;
 inline bool g_bSubtractOffset = false;
 inline Bytes g_pJobEditorData; // what the editors keep for the job as a whole
 
+// Moves on whenever an event comes or goes or a field is marked modified, so that what is derived from the job
+// need be worked out again only then.
+unsigned JobRevision();
+void NoteJobRevision();
+
 // A save, a load or the on-line generator is walking the job. They dispatch messages, so commands that replace
 // the job or delete from it must be refused meanwhile.
 bool IsJobBusy();

@@ -12,7 +12,7 @@
 
 class CRollEvent;
 
-// An event editor, with whose controls (ControlIds.h) the fields exchange their values. Implemented by CEventEditDlg.
+// The event editor, with whose controls (ControlIds.h) the fields exchange their values. Implemented by CEventEditDlg.
 class EventEditorSite {
 public:
     // The page that holds the controls; null while there is none.
@@ -28,11 +28,8 @@ public:
     bool m_bShowValues = true;        // fields may write into the controls
     bool m_bReadEnabled = true;       // fields may read the controls and move the focus
     bool m_bForceRead = false;        // fields read although the page is hidden
-    bool m_bStorePageUpdate = false;  // the still store's Transition page is moving values
     bool m_bForcePatternRead = false; // a conversion is running: a pattern that suits the transition stays
     bool m_bEditingNumber = false;    // the event number is being edited: fields show empty values
-    bool m_bPartialRedraw = false;    // the event list may keep its rows in place
-    bool m_bCommitRedraw = false;     // the editor redraws the list itself after this commit
     bool m_bDefaultNonKeyedCuts = g_bDefaultNonKeyedCuts;
     int m_nTriggerIndex = g_nDefaultTriggerType; // the trigger that new groups get
     int m_nPatternPageBase = 0;                  // the pattern number of the first effect button
@@ -107,7 +104,6 @@ protected:
     ~FrameSite() = default;
 };
 
-// The sequencer's event editor. Every event uses it unless its m_pEditor names another.
 inline EventEditorSite* g_pEventEditorSite = nullptr;
 inline EventListSite* g_pEventListSite = nullptr;
 inline JobStripSite* g_pJobStripSite = nullptr;

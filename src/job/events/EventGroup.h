@@ -92,7 +92,7 @@ public:
 
     // Rows and their selection in the event list.
     // Draws the rows after the first `skip` from y down to `bottom`, and returns the y below them.
-    int DrawRows(HDC dc, int y, int width, int bottom, int skip, bool showSelection);
+    int DrawRows(HDC dc, int y, int width, int bottom, int skip);
     int ClickSelect(int top, int skip, int clickY, int* hitIndex, bool exclusive);
     bool SelectRange(int targetLine, int headerLine);
     void SelectFieldAt(POINT point, int kind);

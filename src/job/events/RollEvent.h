@@ -112,8 +112,6 @@ public:
     void FreeImage();
     Bytes ReadPaintRecord(int image) const;
 
-    // The editor that the fields use; null when there is none.
-    EventEditorSite* Editor() const;
     // `mode` is the number of selected events.
     virtual void ShowInEditor(int mode = 1);
     // Reads every field back, when this is the event that the editor shows.
@@ -137,8 +135,7 @@ public:
     bool m_bChanged = true;
     bool m_bOnlineStale = false; // the on-line file changed since the last save
     bool m_bSelected = false;
-    bool m_bWasSelected = false;          // deselected since the last paint
-    EventEditorSite* m_pEditor = nullptr; // replaces the sequencer's editor
+    bool m_bWasSelected = false; // deselected since the last paint
 
     Bytes m_hImage; // a packed DIB, or a whole BMP file image
     UniqueBitmap m_hThumbnail;
@@ -154,7 +151,7 @@ public:
     Bytes m_pHostTitle;
 
     LockedBlock m_pPreloaded;
-    std::intptr_t m_hPrerendered = 0; // the page as the CG editor holds it ready
+    const void* m_hPrerendered = nullptr; // the page as the CG editor holds it ready
     OnlineState m_nOnlineState = ONLINE_UNPREPARED;
     std::string m_szOnlineFile;
     std::time_t m_timeRendered = 0; // the on-line file is current while its modification time equals this

@@ -78,14 +78,12 @@ public:
     void ReadFromEditor(int mode = 1);
     void FocusInEditor();
 
-    // The same without the guards, for a page that drives an editor of its own. The event must have an editor.
-    virtual void ValueToEditor(int /*mode*/) {}
-    virtual void ValueFromEditor() {}
-
     int m_nWidth;            // of the cell as last drawn
     bool m_bEditable = true; // the end time and the duration can be typed only while set
 
 protected:
+    virtual void ValueToEditor(int /*mode*/) {}
+    virtual void ValueFromEditor() {}
     virtual void WriteValue(ByteWriter& /*out*/) const {}
     virtual void ReadValue(ByteReader& /*in*/) {}
     virtual void SetEditorFocus() {}

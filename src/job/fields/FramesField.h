@@ -19,8 +19,6 @@ public:
 
     void CopyValue(const CEventField& source) override;
     void Draw(RowCursor& row) override;
-    void ValueToEditor(int mode) override;
-    void ValueFromEditor() override;
 
     int m_nFrames = 0;
     double m_dSpeed;
@@ -28,6 +26,8 @@ public:
     int m_nAgreedFrames = 1; // one pass of a repeating page, as agreed with the CG editor; 1: none
 
 private:
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
     void WriteValue(ByteWriter& out) const override;
     void ReadValue(ByteReader& in) override;
     void SetEditorFocus() override;

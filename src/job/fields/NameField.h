@@ -28,13 +28,13 @@ public:
 
     void CopyValue(const CEventField& source) override;
     void Draw(RowCursor& row) override;
-    void ValueToEditor(int mode) override;
-    void ValueFromEditor() override;
 
     int m_nId = 0;
     bool m_bNamedByUser = false;
 
 private:
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
     void WriteValue(ByteWriter& out) const override;
     void ReadValue(ByteReader& in) override;
     void SetEditorFocus() override;

@@ -8,14 +8,14 @@ public:
     explicit CSourceField(CRollEvent& event);
 
     void Draw(RowCursor& row) override;
-    void ValueToEditor(int mode) override;
-    void ValueFromEditor() override;
 
     // What the on-line renderer found of a remote page's background; not stored.
     bool m_bAvailable = false;
     bool m_bOutsideStore = true;
 
 private:
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
     void SetEditorFocus() override;
     int PictureWidth() const override;
     COLORREF PreparedColour() const;

@@ -13,12 +13,12 @@ public:
 
     void CopyValue(const CEventField& source) override;
     void Draw(RowCursor& row) override;
-    void ValueToEditor(int mode) override;
-    void ValueFromEditor() override;
 
     std::string m_szText;
 
 private:
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
     void WriteValue(ByteWriter& out) const override;
     void ReadValue(ByteReader& in) override;
     void SetEditorFocus() override;

@@ -17,10 +17,10 @@ public:
     void Enter(PackedTimeCode time);
 
     void Draw(RowCursor& row) override;
-    void ValueToEditor(int mode) override;
-    void ValueFromEditor() override;
 
 private:
+    void ValueToEditor(int mode) override;
+    void ValueFromEditor() override;
     void SetEditorFocus() override;
     int ControlId() const;
     bool IsLocked() const { return Kind() != FIELD_IN && !m_bEditable; }

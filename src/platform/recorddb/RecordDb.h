@@ -19,9 +19,12 @@ using DbKey = std::uint32_t;
 // The optional name of a record: raw bytes, which need not be text.
 using DbName = std::array<char, 64>;
 
-// Opens a record file, creating it when it is absent. Other writers are kept out until it is closed.
+// Opens a record file, creating it when it is absent. Until it is closed, nobody else can open it this way.
 // A damaged or foreign file opens too and is left untouched: DbVerify tells, and writes to it fail.
 [[nodiscard]] DbHandle DbOpen(const std::string& path);
+
+// Opens an existing file for reading only; it may be open elsewhere too.
+[[nodiscard]] DbHandle DbOpenToRead(const std::string& path);
 
 // Opens a named table of an open file; it is closed with DbClose. A table exists once it holds a record:
 // without `create`, an absent one gives DB_NO_HANDLE.
