@@ -1,0 +1,98 @@
+#pragma once
+
+#include "job/Sites.h"
+#include "job/fields/EventField.h"
+#include "job/time/TimeCode.h"
+#include "platform/framework/Dialog.h"
+#include "playout/sequencer/TimeCodeEdit.h"
+
+#include <array>
+#include <memory>
+
+class CEventGroup;
+class CRollEvent;
+
+// The event editor: shows the current event's fields and writes an edited value into every selected event. It also
+// carries the sequencer's commands. It is only attached to its page, whose commands come back through the main frame.
+class CEventEditDlg : public CDialog, public EventEditorSite {
+public:
+    ~CEventEditDlg() override;
+
+    // ---- The page and its values: EventEditDlg.cpp
+    bool OnInitDialog() override;
+    HWND EditorWindow() const override { return m_hWnd; }
+    // Carries out a command of the page, the sequencer's menu or its keys. False for any other command.
+    bool HandleCommand(UINT id, UINT code);
+    // Commits one control to the selection.
+    void OnFieldChanged(HWND control);
+    // Writes the editor's value of one kind of field into the selected events.
+    void StoreFieldInSelection(FieldKind kind);
+    // Takes what was typed but not yet committed into the event, provided it is the one shown. Null: the current one.
+    void ReadEventFields(CRollEvent* event = nullptr);
+    void RecalcTimes() override;
+
+    // ---- The clock: EditorClock.cpp
+    void OnSetInTime();
+    void OnSetOutTime();
+    void OnLiveClock();
+    PackedTimeCode GetClockTime() const;
+
+    // ---- Transitions and effects: EditorPatterns.cpp, EditorConversion.cpp
+    void SetPatternPage(int page, EventKindClass kindClass) override;
+    void SetDvePatternPage(int pattern) override;
+    void OnPatternButton(UINT id);
+    void OnSelchangeTransition();
+
+    // ---- The shape of the job: EditorListCommands.cpp
+    void OnLogDown();
+    void OnLogUp();
+    void CutSelection();
+    void CopySelection();
+    void PasteSelection();
+    void OnInsertGroupHeader();
+    void OnDeleteGroupHeader();
+    void OnContractAll();
+    void OnExpandAll();
+    void DeleteCurrentGroup();
+    // Brings the event list to the front of the sequencer.
+    void ShowSequenceDisplay();
+
+    // ---- Moving through the job: EditorNavigation.cpp
+    void SelectEvent(int groupNumber, int index);
+    void GoToFirstEvent();
+    void GoToLastEvent();
+    void SelectPreviousEvent();
+    void SelectNextEvent();
+    void ExtendSelectionUp();
+    void ExtendSelectionDown();
+    void ExtendSelectionToFirst();
+    void ExtendSelectionToLast();
+
+    bool m_bPatternPagesEnabled = true; // the effect buttons may be loaded with another page
+    bool m_bLogPending = false;         // a new item awaits its picture, and goes again when it gets none
+    bool m_bSelectionOnly = false;      // a commit reaches the selection even when the value is unchanged
+    bool m_bLiveClock = false;          // the clock box is running, and needs its clock source kept
+    bool m_bRefreshOnPaint = false;     // the list's next paint shows the current event in the editor
+
+private:
+    void OnSelchangeTrigger();
+    void OnAnimationSource();
+    void OnFramesSpeed();
+    void ApplyFramesSpeedToAll();
+    void FocusField(int id) const;
+    void PresetClock() const;
+    void SetTimeFromClock(FieldKind kind, int editId);
+    void ApplyRegistryEffect(CRollEvent& event, UINT button);
+    void MoveTo(CRollEvent* (*target)(CRollEvent&));
+
+    std::array<std::unique_ptr<CTimeCodeEdit>, 3> m_apTimeEdits;
+    UINT_PTR m_nClockTimer = 0;
+    int m_nPatternPage = PATTERN_PAGE_RESET;
+    EventKindClass m_nPatternPageClass = KIND_CLASS_SPARE;
+};
+
+// The main frame's editor; the frame's constructor sets it.
+inline CEventEditDlg* g_pSeqEventEdit = nullptr;
+
+// While set, Set In Time and Set Out Time go on to the next event.
+inline bool g_bAdvanceAfterTimeSet = false;

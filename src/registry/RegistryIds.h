@@ -1,0 +1,43 @@
+// Strings and controls of the Registry Manager. Shared with the resources: #defines only.
+#pragma once
+
+#define IDS_REG_BACKUP_FAILED 256
+#define IDS_REG_NEW_NAME 257
+#define IDS_REG_EXISTS 258
+#define IDS_REG_SWAP_NEW 259
+#define IDS_REG_SWAP_CURRENT 260
+#define IDS_REG_OVERWRITE_NEW 261
+#define IDS_REG_OVERWRITE_CURRENT 262
+#define IDS_REG_NO_FREE_POSITION 263
+#define IDS_REG_ASK_UPDATE 264
+#define IDS_REG_ASK_DELETE 265
+#define IDS_REG_ADD_CAPTION 266
+#define IDS_REG_RENAME_CAPTION 267
+#define IDS_REG_CAPTION 268
+// Two strings for each category from here on: its name, then the noun for one of its items.
+#define IDS_REG_FIRST_CATEGORY 272
+
+// REG_MAIN
+#define IDC_REG_ADD 2000
+#define IDC_REG_UPDATE 2001
+#define IDC_REG_RENAME 2002
+#define IDC_REG_DELETE 2003
+#define IDC_REG_LOAD 2004
+#define IDC_REG_LIST 2010
+#define IDC_REG_HEADING 2011
+
+// REG_ITEM
+#define IDC_REG_POSITION_SPIN 2050
+#define IDC_REG_POSITION 2051
+#define IDC_REG_NAME 2052
+
+// REG_RESOLVE
+#define IDC_REG_CONFLICT_ICON 2100
+#define IDC_REG_CONFLICT_TEXT 2101
+#define IDC_REG_SWAP_LABEL 2102
+#define IDC_REG_SWAP_TEXT 2103
+#define IDC_REG_OVERWRITE_LABEL 2104
+#define IDC_REG_OVERWRITE_TEXT 2105
+#define IDC_REG_OVERWRITE 2106
+#define IDC_REG_SWAP 2107
+#define IDC_REG_RESOLVE_CANCEL 2108
