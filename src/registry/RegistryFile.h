@@ -69,7 +69,10 @@ std::optional<RegistryItem> RegistryReadItem(WORD category, WORD position);
 std::vector<RegistryEntry> RegistryListItems(WORD category);
 
 // The first byte of a stored name tells its category: as a number from programs, as a digit from the dialogs.
-enum class RegistryNameTag { Number, Digit };
+enum class RegistryNameTag {
+    Number,
+    Digit
+};
 
 // Creates or replaces an item. The name is cut to REGISTRY_NAME_LENGTH characters.
 [[nodiscard]] bool RegistryWriteItem(WORD category, WORD position, std::string_view name, ByteView data,

@@ -27,7 +27,11 @@ struct RegistryConflictBlock {
     int other = 0; // where a swap would put the item in the way; negative when there is no such place
 };
 
-enum RegistryResolution { RESOLVE_CANCEL = -1, RESOLVE_SWAP = 0, RESOLVE_OVERWRITE = 1 };
+enum RegistryResolution {
+    RESOLVE_CANCEL = -1,
+    RESOLVE_SWAP = 0,
+    RESOLVE_OVERWRITE = 1
+};
 
 // Asks for a position and a name, starting from the given ones. Returns the name's length, or 0 when given up.
 int RegistryEditItem(HWND parent, WORD* position, char* name, WORD flags);

@@ -47,5 +47,4 @@ struct StlTtiInfo {
 
 // Replaces the file. Fails, leaving an older file as it was, when it cannot be written or the format cannot hold the
 // code page, frame rate, character table or language.
-[[nodiscard]] bool WriteStlFile(const std::string& path, const StlGsiInfo& info,
-                                std::span<const StlTtiInfo> subtitles);
+[[nodiscard]] bool WriteStlFile(const std::string& path, const StlGsiInfo& info, std::span<const StlTtiInfo> subtitles);
