@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-// The picture side of the video board. Every call returns at once: the output thread does the playing.
+// The picture side of the video board, for the interface thread. No call waits: the output thread does the playing.
 // `channels` is a mask of the bits 1, 2 and 4, where 0 means channel 1; channels that the board lacks are
 // passed over. A take on a channel that is still moving starts from that movement's end.
 // Pictures have straight alpha. A still of another size than the raster is scaled to it.
@@ -58,13 +58,13 @@ struct Reveal {
 };
 void PlayReveal(unsigned channels, Reveal reveal);
 
-// Makes frame `index` (from 0). It runs on the output thread, so it must own all that it reads.
+// Makes frame `index` (from 0), in any order. It runs on the output thread, so it must own all that it reads.
 using FrameSource = std::function<Picture(int index)>;
 
 // Plays `frames` frames, one for each frame of the output. The last one remains.
 void PlayAnimation(unsigned channels, int frames, FrameSource source);
 
-// What a channel (0 to 2) shows, at the raster size and with its alpha; every earlier call has taken effect.
+// What a channel (0 to 2) shows, at the raster size and with its alpha.
 Picture ReadChannel(int channel);
 
 // Whether a transition, scroll, reveal or animation still runs on one of the channels.
