@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr int WEIGHT_BITS = 8;
 constexpr std::size_t AT_ONCE = sizeof(__m128i) / sizeof(Pixel);
@@ -59,8 +57,7 @@ void MixByOrder(const Pixel* from, const Pixel* to, Pixel* out, std::size_t coun
     const __m128i levels = _mm_set1_epi16(static_cast<short>(level));
     const __m128i widths = _mm_set1_epi16(static_cast<short>(width));
     std::size_t i = 0;
-    for (; i + AT_ONCE <= count; i += AT_ONCE)
-    {
+    for (; i + AT_ONCE <= count; i += AT_ONCE) {
         const __m128i orders = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(order + i));
         const __m128i passed = _mm_min_epi16(_mm_subs_epu16(levels, _mm_unpacklo_epi16(orders, orders)), widths);
         MixFour(from + i, to + i, out + i, _mm_srli_epi16(_mm_slli_epi16(passed, up), down));

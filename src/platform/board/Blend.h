@@ -3,8 +3,7 @@
 #include "platform/image/Picture.h"
 
 // The inner loops of the output. All pixels here are premultiplied, so their colours are what shows over black.
-namespace board
-{
+namespace board {
 
 constexpr int FULL_WEIGHT = 256;
 

@@ -7,18 +7,15 @@
 
 #include <atomic>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr unsigned ALL_CHANNELS = (1U << MAX_CHANNELS) - 1;
 constexpr int PATTERN_NOT_KEYED = 1;
 
 // The board at one video format. Frames and transitions are made ready here, on the caller's thread, so that a
 // cue never disturbs what is playing.
-class Device
-{
+class Device {
 public:
     explicit Device(const VideoFormat& format)
         : m_format{format}, m_blank{MakeFrame(nullptr, format)}, m_preview{m_blank},
@@ -79,10 +76,14 @@ public:
         return playing;
     }
 
-    Frame Showing(int channel) const { return channel >= 0 && channel < m_channels ? m_player.Showing(channel) : m_blank; }
+    Frame Showing(int channel) const
+    {
+        return channel >= 0 && channel < m_channels ? m_player.Showing(channel) : m_blank;
+    }
 
 private:
-    template <class Action> void ForChannels(unsigned channels, Action action) const
+    template <class Action>
+    void ForChannels(unsigned channels, Action action) const
     {
         for (int channel = 0; channel < m_channels; ++channel)
             if ((channels != 0 ? channels : 1) >> channel & 1)
@@ -100,8 +101,7 @@ private:
     {
         if (!picture)
             return m_blank;
-        if (picture != m_lastPicture)
-        {
+        if (picture != m_lastPicture) {
             m_lastFrame = MakeFrame(picture, m_format);
             m_lastPicture = picture;
         }
@@ -147,8 +147,7 @@ int Open()
 
 bool Control(int request, std::intptr_t value)
 {
-    switch (request)
-    {
+    switch (request) {
     case ZRP_RESET:
         TheDevice().Clear(ALL_CHANNELS);
         TheDevice().Preview(nullptr, {});
@@ -164,7 +163,8 @@ bool Control(int request, std::intptr_t value)
         if (value != 0)
             *reinterpret_cast<int*>(value) = TheDevice().Channels();
         return value != 0;
-    default: return request == ZRP_DATA_SELECTOR || request == ZRP_CODE_SELECTOR;
+    default:
+        return request == ZRP_DATA_SELECTOR || request == ZRP_CODE_SELECTOR;
     }
 }
 
@@ -181,18 +181,30 @@ void SetVideoFormat(const VideoFormat& format)
         Open();
 }
 
-VideoFormat GetVideoFormat() { return g_format; }
+VideoFormat GetVideoFormat()
+{
+    return g_format;
+}
 
-void ShowPreview(SharedPicture picture, const Transition& next) { TheDevice().Preview(picture, next); }
+void ShowPreview(SharedPicture picture, const Transition& next)
+{
+    TheDevice().Preview(picture, next);
+}
 
 void PlayStill(unsigned channels, SharedPicture picture, const Transition& transition)
 {
     TheDevice().Play(channels, TheDevice().Still(picture, transition));
 }
 
-void PlayScroll(unsigned channels, Scroll scroll) { TheDevice().Play(channels, MakeScroll(scroll, g_format)); }
+void PlayScroll(unsigned channels, Scroll scroll)
+{
+    TheDevice().Play(channels, MakeScroll(scroll, g_format));
+}
 
-void PlayReveal(unsigned channels, Reveal reveal) { TheDevice().Play(channels, MakeReveal(std::move(reveal), g_format)); }
+void PlayReveal(unsigned channels, Reveal reveal)
+{
+    TheDevice().Play(channels, MakeReveal(std::move(reveal), g_format));
+}
 
 void PlayAnimation(unsigned channels, int frames, FrameSource source)
 {
@@ -206,9 +218,15 @@ Picture ReadChannel(int channel)
     return picture;
 }
 
-bool IsPlaying(unsigned channels) { return g_device && g_device->IsPlaying(channels); }
+bool IsPlaying(unsigned channels)
+{
+    return g_device && g_device->IsPlaying(channels);
+}
 
-void Shutdown() { g_device.reset(); }
+void Shutdown()
+{
+    g_device.reset();
+}
 
 } // namespace board
 

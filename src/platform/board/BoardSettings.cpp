@@ -7,14 +7,15 @@
 
 #include <algorithm>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr const char* SECTION = "Board";
 
-std::string SettingsFile() { return JoinPath(ProgramFolder(), "tessal.ini"); }
+std::string SettingsFile()
+{
+    return JoinPath(ProgramFolder(), "tessal.ini");
+}
 
 int ReadNumber(const char* key, int fallback)
 {
@@ -23,9 +24,15 @@ int ReadNumber(const char* key, int fallback)
 
 } // namespace
 
-int ReadBoardType() { return ReadNumber("Type", BOARD_TYPE_FIRST); }
+int ReadBoardType()
+{
+    return ReadNumber("Type", BOARD_TYPE_FIRST);
+}
 
-int ReadChannelCount() { return std::clamp(ReadNumber("Channels", 1), 1, MAX_CHANNELS); }
+int ReadChannelCount()
+{
+    return std::clamp(ReadNumber("Channels", 1), 1, MAX_CHANNELS);
+}
 
 std::optional<Placement> ReadPlacement(const std::string& title)
 {
@@ -37,7 +44,8 @@ std::optional<Placement> ReadPlacement(const std::string& title)
     for (const std::string& word : Split(text, ", "))
         numbers.push_back(std::clamp(LeadingInt(word), -FARTHEST, FARTHEST));
     numbers.resize(5);
-    const Placement placement{{numbers[0], numbers[1], numbers[0] + numbers[2], numbers[1] + numbers[3]}, numbers[4] != 0};
+    const Placement placement{{numbers[0], numbers[1], numbers[0] + numbers[2], numbers[1] + numbers[3]},
+                              numbers[4] != 0};
     if (numbers[2] < SMALLEST || numbers[3] < SMALLEST || !MonitorFromRect(&placement.picture, MONITOR_DEFAULTTONULL))
         return std::nullopt;
     return placement;

@@ -6,15 +6,13 @@
 #include <string>
 
 // The [Board] section of tessal.ini.
-namespace board
-{
+namespace board {
 
 int ReadBoardType();
 int ReadChannelCount();
 
 // Where an output window lies: its picture area on the screen, and whether it fills that area's monitor instead.
-struct Placement
-{
+struct Placement {
     RECT picture{};
     bool fullScreen = false;
 };

@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 Picture FitToRaster(Picture picture, const VideoFormat& format)
 {
@@ -41,8 +39,7 @@ void DrawStrip(const Picture& strip, int x, int y, ScrollDirection direction, in
         return;
     const std::ptrdiff_t toNext = direction == ScrollDirection::Up ? strip.width : 1;
     std::vector<Pixel> shifted(count);
-    for (int row = std::max(y - 1, 0); row < std::min(y - 1 + strip.height - 1, out.height); ++row)
-    {
+    for (int row = std::max(y - 1, 0); row < std::min(y - 1 + strip.height - 1, out.height); ++row) {
         const Pixel* source = strip.Row(row - (y - 1)) + (left - (x - 1));
         Mix(source, source + toNext, shifted.data(), shifted.size(), fraction);
         KeyOver(shifted.data(), out.Row(row) + left, shifted.size());
@@ -51,7 +48,9 @@ void DrawStrip(const Picture& strip, int x, int y, ScrollDirection direction, in
 
 void CopyArea(const Picture& from, const PictureArea& area, Picture& out)
 {
-    const auto clip = [](std::int64_t value, int limit) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit)); };
+    const auto clip = [](std::int64_t value, int limit) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit));
+    };
     const int left = clip(area.x, out.width);
     const int count = clip(std::int64_t{area.x} + area.width, out.width) - left;
     const int bottom = clip(std::int64_t{area.y} + area.height, out.height);
@@ -80,17 +79,19 @@ Movement MakeScroll(const Scroll& scroll, const VideoFormat& format)
         return {0, background};
     const bool up = scroll.direction == ScrollDirection::Up;
     const int raster = up ? format.height : format.width;
-    const double perFrame = (raster + (up ? scroll.strip->height : scroll.strip->width)) / std::max<double>(scroll.frames, 1);
+    const double perFrame =
+        (raster + (up ? scroll.strip->height : scroll.strip->width)) / std::max<double>(scroll.frames, 1);
     const int offset = std::clamp(scroll.offset, -(up ? scroll.strip->width : scroll.strip->height),
                                   up ? format.width : format.height);
-    return {scroll.frames, background,
-            [=, strip = PrepareStrip(*scroll.strip), direction = scroll.direction](int step, const Picture&, Picture& out) {
-                double whole = 0;
-                const int fraction = static_cast<int>(std::modf(perFrame * step, &whole) * FULL_WEIGHT);
-                const int position = raster - static_cast<int>(whole);
-                out = *background;
-                DrawStrip(*strip, up ? offset : position, up ? position : offset, direction, fraction, out);
-            }};
+    return {
+        scroll.frames, background,
+        [=, strip = PrepareStrip(*scroll.strip), direction = scroll.direction](int step, const Picture&, Picture& out) {
+            double whole = 0;
+            const int fraction = static_cast<int>(std::modf(perFrame * step, &whole) * FULL_WEIGHT);
+            const int position = raster - static_cast<int>(whole);
+            out = *background;
+            DrawStrip(*strip, up ? offset : position, up ? position : offset, direction, fraction, out);
+        }};
 }
 
 Movement MakeReveal(Reveal reveal, const VideoFormat& format)

@@ -3,8 +3,7 @@
 #include "platform/board/Board.h"
 #include "platform/board/TransitionRenderer.h"
 
-namespace board
-{
+namespace board {
 
 // A picture ready for the output: premultiplied and of the raster's size.
 using Frame = SharedPicture;
@@ -13,8 +12,7 @@ using Frame = SharedPicture;
 Frame MakeFrame(const SharedPicture& picture, const VideoFormat& format);
 
 // Something that plays on a channel for `frames` frames, of which the last is `end`.
-struct Movement
-{
+struct Movement {
     int frames = 0;
     Frame end{};
     // Draws frame `step` (from 1 to frames - 1). `before` is what the channel showed when the movement began.

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 // A place in the picture. x and y run from 0 to 1, from the top left.
-struct Place
-{
+struct Place {
     float x;
     float y;
     float aspect;
@@ -36,42 +33,46 @@ float Turn(Place p)
 // The shapes in the order of their buttons: a row of eight, whose next row plays the same eight backwards.
 constexpr int ROW_LENGTH = 8;
 constexpr float (*SHAPES[])(Place) = {
-    [](Place p) { return (p.x + p.y) / 2; },                  // diagonal from the top left
-    [](Place p) { return p.y; },                              // down
-    [](Place p) { return (1 - p.x + p.y) / 2; },              // diagonal from the top right
-    [](Place p) { return p.x; },                              // to the right
-    [](Place p) { return p.Across(); },                       // doors, opening sideways
-    [](Place p) { return p.Down(); },                         // doors, opening up and down
-    [](Place p) { return std::max(p.Across(), p.Down()); },   // box
-    Circle,                                                   //
-    [](Place p) { return std::max(p.x, p.y); },               // box from the top left
-    [](Place p) { return std::max(1 - p.x, p.y); },           // box from the top right
-    [](Place p) { return std::max(1 - p.x, 1 - p.y); },       // box from the bottom right
-    [](Place p) { return std::max(p.x, 1 - p.y); },           // box from the bottom left
-    [](Place p) { return (p.Across() + p.Down()) / 2; },      // diamond
-    [](Place p) { return std::min(p.Across(), p.Down()); },   // cross
-    [](Place p) { return (2 * p.x + p.Down() / 2) / 2.5F; },  // arrow
-    Turn,                                                     // clock
+    [](Place p) { return (p.x + p.y) / 2; },                 // diagonal from the top left
+    [](Place p) { return p.y; },                             // down
+    [](Place p) { return (1 - p.x + p.y) / 2; },             // diagonal from the top right
+    [](Place p) { return p.x; },                             // to the right
+    [](Place p) { return p.Across(); },                      // doors, opening sideways
+    [](Place p) { return p.Down(); },                        // doors, opening up and down
+    [](Place p) { return std::max(p.Across(), p.Down()); },  // box
+    Circle,                                                  //
+    [](Place p) { return std::max(p.x, p.y); },              // box from the top left
+    [](Place p) { return std::max(1 - p.x, p.y); },          // box from the top right
+    [](Place p) { return std::max(1 - p.x, 1 - p.y); },      // box from the bottom right
+    [](Place p) { return std::max(p.x, 1 - p.y); },          // box from the bottom left
+    [](Place p) { return (p.Across() + p.Down()) / 2; },     // diamond
+    [](Place p) { return std::min(p.Across(), p.Down()); },  // cross
+    [](Place p) { return (2 * p.x + p.Down() / 2) / 2.5F; }, // arrow
+    Turn,                                                    // clock
 };
 
-float Fraction(float value) { return value - static_cast<float>(static_cast<int>(value)); }
+float Fraction(float value)
+{
+    return value - static_cast<float>(static_cast<int>(value));
+}
 
-template <class Field> void Fill(OrderMap& map, int width, int height, Field field)
+template <class Field>
+void Fill(OrderMap& map, int width, int height, Field field)
 {
     std::int16_t* out = map.order.data();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float stepX = 1 / static_cast<float>(width);
     const float stepY = 1 / static_cast<float>(height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
+        for (int x = 0; x < width; ++x) {
             const Place place{(static_cast<float>(x) + 0.5F) * stepX, (static_cast<float>(y) + 0.5F) * stepY, aspect};
             *out++ = static_cast<std::int16_t>(std::clamp(field(place), 0.0F, 1.0F) * LAST_ORDER);
         }
 }
 
 // Square tiles, each growing from its middle when the shape reaches it.
-template <class Shape> void FillTiles(OrderMap& map, int width, int height, int size, Shape shape)
+template <class Shape>
+void FillTiles(OrderMap& map, int width, int height, int size, Shape shape)
 {
     constexpr float ROWS_BY_SIZE[] = {18, 12, 9, 6, 4};
     constexpr float GROWTH = 0.15F; // the share of the transition that one tile takes
@@ -87,8 +88,7 @@ template <class Shape> void FillTiles(OrderMap& map, int width, int height, int 
 void MeasureRuns(OrderMap& map)
 {
     map.runs.reserve(map.order.size() / OrderMap::RUN_LENGTH + 1);
-    for (std::size_t start = 0; start < map.order.size(); start += OrderMap::RUN_LENGTH)
-    {
+    for (std::size_t start = 0; start < map.order.size(); start += OrderMap::RUN_LENGTH) {
         OrderMap::Run run{LAST_ORDER, 0};
         for (std::size_t i = start; i < std::min(start + OrderMap::RUN_LENGTH, map.order.size()); ++i)
             run = {std::min(run.first, map.order[i]), std::max(run.last, map.order[i])};
@@ -102,9 +102,8 @@ OrderMap MakeOrderMap(Effect effect, int shape, int size, int width, int height)
 {
     constexpr float SLATS_PER_SIZE = 4;
     const int row = shape / ROW_LENGTH;
-    const auto shaped = [forwards = SHAPES[row / 2 * ROW_LENGTH + shape % ROW_LENGTH], backwards = row % 2 != 0](Place p) {
-        return backwards ? 1 - forwards(p) : forwards(p);
-    };
+    const auto shaped = [forwards = SHAPES[row / 2 * ROW_LENGTH + shape % ROW_LENGTH],
+                         backwards = row % 2 != 0](Place p) { return backwards ? 1 - forwards(p) : forwards(p); };
     const auto times = static_cast<float>(size);
 
     OrderMap map;
@@ -114,8 +113,9 @@ OrderMap MakeOrderMap(Effect effect, int shape, int size, int width, int height)
     else if (effect == Effect::Louvre)
         Fill(map, width, height, [&](Place p) { return Fraction(shaped(p) * (times + 1) * SLATS_PER_SIZE); });
     else
-        Fill(map, width, height,
-             [&](Place p) { return shaped({Fraction(p.x * times), Fraction(p.y * times), p.aspect}); });
+        Fill(map, width, height, [&](Place p) {
+            return shaped({Fraction(p.x * times), Fraction(p.y * times), p.aspect});
+        });
     MeasureRuns(map);
     return map;
 }

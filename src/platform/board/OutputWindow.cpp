@@ -4,10 +4,8 @@
 #include "platform/base/Scope.h"
 #include "platform/image/Bitmaps.h"
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr const char* WINDOW_CLASS = "TessalyOutput";
 constexpr DWORD FRAMED_STYLE = WS_OVERLAPPEDWINDOW;
@@ -18,8 +16,14 @@ constexpr WPARAM SYSTEM_COMMAND_MASK = 0xFFF0;
 constexpr UINT_PTR SAVE_PLACE_TIMER = 1;
 constexpr UINT SAVE_PLACE_DELAY_MS = 500;
 
-int WidthOf(const RECT& area) { return area.right - area.left; }
-int HeightOf(const RECT& area) { return area.bottom - area.top; }
+int WidthOf(const RECT& area)
+{
+    return area.right - area.left;
+}
+int HeightOf(const RECT& area)
+{
+    return area.bottom - area.top;
+}
 
 RECT WithFrame(RECT area)
 {
@@ -75,8 +79,8 @@ RECT PictureAreaIn(const RECT& client, const Picture& frame)
 } // namespace
 
 OutputWindow::OutputWindow(std::string title, int slot, Frame frame)
-    : m_title{std::move(title)}, m_placement{ReadPlacement(m_title).value_or(DefaultPlacement(slot, *frame))},
-      m_frame{std::move(frame)}
+    : m_title{std::move(title)},
+      m_placement{ReadPlacement(m_title).value_or(DefaultPlacement(slot, *frame))}, m_frame{std::move(frame)}
 {
     WNDCLASS windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_NOCLOSE;
@@ -119,16 +123,17 @@ LRESULT CALLBACK OutputWindow::WindowProc(HWND window, UINT message, WPARAM wPar
 
 std::optional<LRESULT> OutputWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message)
-    {
+    switch (message) {
     case WM_NEW_FRAME:
         Paint(WindowDC{m_window});
         return 0;
     case WM_PAINT:
         Paint(PaintDC{m_window});
         return 0;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_CLOSE: return 0; // an output ends with the program
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_CLOSE:
+        return 0; // an output ends with the program
     case WM_SIZING:
         KeepShape(wParam, *reinterpret_cast<RECT*>(lParam));
         return TRUE;
@@ -150,7 +155,8 @@ std::optional<LRESULT> OutputWindow::OnMessage(UINT message, WPARAM wParam, LPAR
             return std::nullopt;
         SetFullScreen(false);
         return 0;
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -168,8 +174,7 @@ void OutputWindow::Paint(HDC dc)
     GetClientRect(m_window, &client);
     const RECT area = PictureAreaIn(client, *frame);
     PaintPicture(dc, area, *frame);
-    if (!EqualRect(&area, &client))
-    {
+    if (!EqualRect(&area, &client)) {
         ExcludeClipRect(dc, area.left, area.top, area.right, area.bottom);
         PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
     }
@@ -179,8 +184,7 @@ void OutputWindow::KeepShape(WPARAM edge, RECT& window)
 {
     const Frame frame = CurrentFrame();
     const RECT border = WithFrame({});
-    if (edge == WMSZ_TOP || edge == WMSZ_BOTTOM)
-    {
+    if (edge == WMSZ_TOP || edge == WMSZ_BOTTOM) {
         const int height = HeightOf(window) - HeightOf(border);
         window.right = window.left + MulDiv(height, frame->width, frame->height) + WidthOf(border);
         return;
@@ -196,8 +200,7 @@ void OutputWindow::NotePlace()
 {
     if (m_placing || m_placement.fullScreen || IsIconic(m_window))
         return;
-    if (IsZoomed(m_window))
-    {
+    if (IsZoomed(m_window)) {
         PostMessage(m_window, WM_FILL_MONITOR, 0, 0);
         return;
     }

@@ -5,13 +5,11 @@
 
 #include <mutex>
 
-namespace board
-{
+namespace board {
 
 // The window of one output. It keeps the raster's shape, remembers its place and never takes the focus.
 // Maximised, it fills its monitor without a border; a double click toggles that.
-class OutputWindow
-{
+class OutputWindow {
 public:
     // `slot` counts the outputs from 0, and picks the place of a window that has none stored.
     OutputWindow(std::string title, int slot, Frame frame);

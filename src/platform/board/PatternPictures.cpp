@@ -6,10 +6,8 @@
 
 #include <algorithm>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr int FIRST_EFFECT = 64;
 constexpr int EFFECT_COUNT = 32;
@@ -40,7 +38,10 @@ Picture ShapePicture(int pattern, int width, int height)
 }
 
 // The remaining pictures are drawn on a grid of the usual size.
-Picture Ground(Pixel colour) { return {PATTERN_PICTURE_WIDTH, PATTERN_PICTURE_HEIGHT, colour}; }
+Picture Ground(Pixel colour)
+{
+    return {PATTERN_PICTURE_WIDTH, PATTERN_PICTURE_HEIGHT, colour};
+}
 
 void FillArea(Picture& picture, const PictureArea& area, Pixel colour)
 {
@@ -55,8 +56,7 @@ Picture NumberPicture(int number)
     const std::string text = std::to_string(number);
     Picture picture = Ground(OLD_COLOUR);
     int left = (picture.width - static_cast<int>(text.size()) * PITCH + DOT) / 2;
-    for (const char digit : text)
-    {
+    for (const char digit : text) {
         for (int dot = 0; dot < COLUMNS * ROWS; ++dot)
             if (DIGITS[digit - '0'] >> (COLUMNS * ROWS - 1 - dot) & 1)
                 FillArea(picture, {left + dot % COLUMNS * DOT, TOP + dot / COLUMNS * DOT, DOT, DOT}, NEW_COLOUR);

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace board
-{
+namespace board {
 
 Player::Player(const VideoFormat& format, Output output)
     : m_format{format}, m_output{std::move(output)}, m_wake{CreateEvent(nullptr, FALSE, FALSE, nullptr)}
@@ -30,8 +29,7 @@ void Player::Play(int channel, Movement movement)
     Channel& state = m_channels.at(channel);
     Frame before = state.playing ? state.playing->movement.end : state.showing;
     state.playing = nullptr;
-    if (movement.frames <= 1)
-    {
+    if (movement.frames <= 1) {
         Show(channel, movement.end);
         return;
     }
@@ -63,8 +61,7 @@ void Player::Run()
     // Windows' usual 15 ms timer step is more than a third of a frame.
     timeBeginPeriod(1);
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
-    for (;;)
-    {
+    for (;;) {
         Clock::time_point next = Clock::time_point::max();
         for (int channel = 0; channel < MAX_CHANNELS; ++channel)
             next = std::min(next, Advance(channel));
@@ -101,8 +98,7 @@ Player::Clock::time_point Player::Advance(int channel)
 
     playing->shown = step;
     Frame frame = movement.end;
-    if (step < movement.frames)
-    {
+    if (step < movement.frames) {
         const std::shared_ptr<Picture> drawn = SpareFrame();
         movement.draw(step, *playing->before, *drawn);
         frame = drawn;

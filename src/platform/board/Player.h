@@ -8,13 +8,11 @@
 #include <mutex>
 #include <thread>
 
-namespace board
-{
+namespace board {
 
 // Holds what each channel shows, and plays movements on a thread of its own. Each frame is due at a time counted
 // from the movement's start, so lateness never adds up. The thread sleeps while nothing moves.
-class Player
-{
+class Player {
 public:
     // Told of every new frame, on the thread that made it. It must return at once and not call the player.
     using Output = std::function<void(int channel, const Frame& frame)>;
@@ -32,16 +30,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    struct Playing
-    {
+    struct Playing {
         Movement movement;
         Frame before;
         Clock::time_point start;
         int shown = 0; // only the thread touches this
     };
 
-    struct Channel
-    {
+    struct Channel {
         Frame showing;
         std::shared_ptr<Playing> playing;
     };

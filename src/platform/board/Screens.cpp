@@ -2,8 +2,7 @@
 
 #include "platform/base/Text.h"
 
-namespace board
-{
+namespace board {
 
 Screens::Screens(const std::vector<Frame>& programs, const Frame& preview)
 {
@@ -25,7 +24,10 @@ void Screens::ShowProgram(int channel, Frame frame)
         m_programs[channel]->Show(std::move(frame));
 }
 
-void Screens::ShowPreview(Frame frame) { m_preview->Show(std::move(frame)); }
+void Screens::ShowPreview(Frame frame)
+{
+    m_preview->Show(std::move(frame));
+}
 
 void Screens::Run(const std::vector<Frame>& programs, const Frame& preview, std::promise<void> ready)
 {

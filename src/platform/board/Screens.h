@@ -5,12 +5,10 @@
 #include <future>
 #include <thread>
 
-namespace board
-{
+namespace board {
 
 // The output windows and the thread that serves them, so that a busy interface never holds up a frame.
-class Screens
-{
+class Screens {
 public:
     // One window for each of `programs`, and one for the preview. They exist when this returns.
     Screens(const std::vector<Frame>& programs, const Frame& preview);

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace board
-{
-namespace
-{
+namespace board {
+namespace {
 
 constexpr int LARGEST_SIZE = 5;
 constexpr int PATTERN_COUNT = 2 * SHAPE_COUNT;
@@ -28,7 +26,10 @@ Transition Normalised(const Transition& transition)
             std::clamp(transition.size, 1, LARGEST_SIZE), 0};
 }
 
-int Share(double progress, int whole) { return static_cast<int>(std::lround(progress * whole)); }
+int Share(double progress, int whole)
+{
+    return static_cast<int>(std::lround(progress * whole));
+}
 
 // Fills `out` with the end of `leaving`, then the start of `entering`, as if they lay end to end.
 void Slide(const Pixel* leaving, const Pixel* entering, std::size_t length, std::size_t distance, Pixel* out)
@@ -66,7 +67,11 @@ void TransitionRenderer::Render(const Picture& from, const Picture& to, double p
 
 void TransitionRenderer::RenderShape(const Picture& from, const Picture& to, double progress, Picture& out) const
 {
-    enum class Side { Old, New, Edge };
+    enum class Side {
+        Old,
+        New,
+        Edge
+    };
     const int softness = m_transition.pattern < SHAPE_COUNT ? HARD_EDGE : SOFT_EDGE;
     const int level = Share(progress, LAST_ORDER + (1 << softness));
     const auto sideOf = [level, passed = level - (1 << softness)](const OrderMap::Run& run) {
@@ -75,8 +80,7 @@ void TransitionRenderer::RenderShape(const Picture& from, const Picture& to, dou
     const auto pixelOf = [&](auto run) {
         return std::min(static_cast<std::size_t>(run - m_map.runs.begin()) * OrderMap::RUN_LENGTH, out.pixels.size());
     };
-    for (auto run = m_map.runs.begin(); run != m_map.runs.end();)
-    {
+    for (auto run = m_map.runs.begin(); run != m_map.runs.end();) {
         const Side side = sideOf(*run);
         const std::size_t start = pixelOf(run);
         run = std::find_if(run + 1, m_map.runs.end(), [&](const OrderMap::Run& next) { return sideOf(next) != side; });
@@ -101,8 +105,8 @@ void TransitionRenderer::RenderPush(const Picture& from, const Picture& to, doub
         for (int y = 0; y < m_height; ++y)
             Slide(first.Row(y), second.Row(y), m_width, Share(share, m_width), out.Row(y));
     else
-        Slide(first.Row(0), second.Row(0), out.pixels.size(), static_cast<std::size_t>(Share(share, m_height)) * m_width,
-              out.Row(0));
+        Slide(first.Row(0), second.Row(0), out.pixels.size(),
+              static_cast<std::size_t>(Share(share, m_height)) * m_width, out.Row(0));
 }
 
 } // namespace board

@@ -4,12 +4,10 @@
 #include "platform/board/Transition.h"
 #include "platform/image/Picture.h"
 
-namespace board
-{
+namespace board {
 
 // One transition at one raster, as a pure function of two frames and progress. Making it does the costly part.
-class TransitionRenderer
-{
+class TransitionRenderer {
 public:
     TransitionRenderer(const Transition& transition, int width, int height);
 

@@ -4,8 +4,7 @@
 
 using namespace std::chrono_literals;
 
-namespace
-{
+namespace {
 
 constexpr std::int64_t SECONDS_PER_HOUR = std::chrono::seconds{1h}.count();
 constexpr std::int64_t HOURS_PER_DAY = 24;
@@ -38,14 +37,15 @@ void ClockReader::Preset(int frames)
 int ClockReader::Wait(int flags, int frames, const TriggerCallback& callback, int reference)
 {
     const Report report = [&](int event, int value) { return callback(event, value, reference); };
-    const auto tick = [&](std::int64_t frame) { return report(TRIGGER_EVENT_TICK, static_cast<int>(frame % FramesPerDay())); };
+    const auto tick = [&](std::int64_t frame) {
+        return report(TRIGGER_EVENT_TICK, static_cast<int>(frame % FramesPerDay()));
+    };
     const Duration midnight = m_base.Now() - m_base.TimeOfDay();
     const auto elapsed = [&] { return m_base.Now() - (flags == WAIT_PCCLOCK ? midnight : m_origin); };
     const std::optional<std::int64_t> due = DueFrame(flags, frames, FrameAt(elapsed()));
 
     std::optional<std::int64_t> ticked;
-    for (int answer = TRIGGER_GO_ON;;)
-    {
+    for (int answer = TRIGGER_GO_ON;;) {
         const std::int64_t now = FrameAt(elapsed());
         if (due && now >= *due)
             return tick(*due) == TRIGGER_ABORT || report(TRIGGER_EVENT_FIRED, 0) == TRIGGER_ABORT ? TRIGGER_ABORT
@@ -63,9 +63,15 @@ int ClockReader::Wait(int flags, int frames, const TriggerCallback& callback, in
     }
 }
 
-std::int64_t ClockReader::FramesPerDay() const { return HOURS_PER_DAY * SECONDS_PER_HOUR * m_frameRate; }
+std::int64_t ClockReader::FramesPerDay() const
+{
+    return HOURS_PER_DAY * SECONDS_PER_HOUR * m_frameRate;
+}
 
-std::int64_t ClockReader::FrameAt(Duration sinceOrigin) const { return sinceOrigin.count() * m_frameRate / TICKS_PER_SECOND; }
+std::int64_t ClockReader::FrameAt(Duration sinceOrigin) const
+{
+    return sinceOrigin.count() * m_frameRate / TICKS_PER_SECOND;
+}
 
 ClockReader::Duration ClockReader::StartOf(std::int64_t frame) const
 {
@@ -74,8 +80,7 @@ ClockReader::Duration ClockReader::StartOf(std::int64_t frame) const
 
 std::optional<std::int64_t> ClockReader::DueFrame(int flags, int frames, std::int64_t now) const
 {
-    if (flags == WAIT_DURATION)
-    {
+    if (flags == WAIT_DURATION) {
         // The caller worked the duration out from its last reading; a frame may have begun since.
         const bool justRead = m_lastRead <= now && now - m_lastRead <= m_frameRate;
         return (justRead ? m_lastRead : now) + frames;
@@ -94,23 +99,19 @@ int ClockReader::ServeMessage(const Report& report, bool& served) const
     served = PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);
     if (!served)
         return TRIGGER_GO_ON;
-    if (message.message == WM_QUIT)
-    {
+    if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));
         return TRIGGER_ABORT;
     }
-    if (IsTriggerKey(message))
-    {
+    if (IsTriggerKey(message)) {
         // A space bar held down must not run through the whole job.
         const bool repeated = (HIWORD(message.lParam) & KF_REPEAT) != 0;
         return repeated ? TRIGGER_GO_ON : report(TRIGGER_EVENT_KEY, static_cast<int>(message.wParam));
     }
-    if (m_dispatch)
-    {
+    if (m_dispatch) {
         m_dispatch(message);
     }
-    else
-    {
+    else {
         TranslateMessage(&message);
         DispatchMessage(&message);
     }

@@ -28,8 +28,7 @@ constexpr int TRIGGER_FIRE = 2;
 using TriggerCallback = std::function<int(int nEvent, int nValue, int nReference)>;
 
 // The time-code reader: a frame counter that runs from 0 at its making, can be preset, and wraps at 24 hours.
-class ClockReader
-{
+class ClockReader {
 public:
     // Handles one message that a wait has taken from the queue.
     using Dispatcher = std::function<void(MSG&)>;

@@ -2,13 +2,11 @@
 
 #include <windows.h>
 
-namespace
-{
+namespace {
 
 using namespace std::chrono;
 
-class SystemTime : public TimeBase
-{
+class SystemTime : public TimeBase {
 public:
     Duration Now() override { return duration_cast<Duration>(steady_clock::now().time_since_epoch()); }
 

@@ -3,8 +3,7 @@
 #include <chrono>
 
 // Where a clock reader gets its time. Tests supply their own.
-class TimeBase
-{
+class TimeBase {
 public:
     using Duration = std::chrono::microseconds;
 

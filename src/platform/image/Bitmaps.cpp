@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr WORD PICTURE_DEPTH = 32;
 
@@ -29,8 +28,7 @@ UniqueBitmap BitmapFromPicture(const Picture& picture, Pixel background)
     const BITMAPINFO info = DescribePicture(picture);
     void* bits = nullptr;
     UniqueBitmap bitmap{CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
-    if (bitmap)
-    {
+    if (bitmap) {
         Picture flat = picture;
         Flatten(flat, background);
         std::ranges::copy(flat.pixels, static_cast<Pixel*>(bits));

@@ -7,8 +7,7 @@
 #include <array>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t CORE_HEADER_SIZE = 12;
 constexpr std::size_t INFO_HEADER_SIZE = 40;
@@ -23,21 +22,34 @@ constexpr std::uint32_t RUNS_8 = 1;
 constexpr std::uint32_t RUNS_4 = 2;
 constexpr std::uint32_t BIT_FIELDS = 3;
 
-std::size_t StrideOf(int width, int depth) { return (static_cast<std::size_t>(width) * depth + 31) / 32 * 4; }
+std::size_t StrideOf(int width, int depth)
+{
+    return (static_cast<std::size_t>(width) * depth + 31) / 32 * 4;
+}
 
-bool HasRuns(const DibLayout& layout) { return layout.compression == RUNS_8 || layout.compression == RUNS_4; }
+bool HasRuns(const DibLayout& layout)
+{
+    return layout.compression == RUNS_8 || layout.compression == RUNS_4;
+}
 
-std::size_t TableEntrySize(const DibLayout& layout) { return layout.headerSize == CORE_HEADER_SIZE ? 3 : 4; }
+std::size_t TableEntrySize(const DibLayout& layout)
+{
+    return layout.headerSize == CORE_HEADER_SIZE ? 3 : 4;
+}
 
 bool IsKnownEncoding(int depth, std::uint32_t compression)
 {
-    switch (compression)
-    {
-    case PLAIN: return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-    case RUNS_8: return depth == 8;
-    case RUNS_4: return depth == 4;
-    case BIT_FIELDS: return depth == 16 || depth == 32;
-    default: return false;
+    switch (compression) {
+    case PLAIN:
+        return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+    case RUNS_8:
+        return depth == 8;
+    case RUNS_4:
+        return depth == 4;
+    case BIT_FIELDS:
+        return depth == 16 || depth == 32;
+    default:
+        return false;
     }
 }
 
@@ -54,8 +66,7 @@ std::optional<DibLayout> ReadHeader(ByteView dib)
     const std::int64_t height = core ? in.UInt16() : in.Int32();
     in.Skip(sizeof(std::uint16_t)); // planes
     layout.depth = in.UInt16();
-    if (!core)
-    {
+    if (!core) {
         layout.compression = in.UInt32();
         layout.pixelSize = in.UInt32();
         in.Skip(2 * sizeof(std::uint32_t)); // resolution
@@ -107,8 +118,7 @@ Palette ReadPalette(ByteView dib, const DibLayout& layout)
     return palette;
 }
 
-struct Masks
-{
+struct Masks {
     std::uint32_t red = 0x00FF0000;
     std::uint32_t green = 0x0000FF00;
     std::uint32_t blue = 0x000000FF;
@@ -140,28 +150,22 @@ unsigned IndexAt(const std::uint8_t* row, int x, int depth)
 
 void DecodeRow(const std::uint8_t* row, std::span<Pixel> out, int depth, const Palette& palette, const Masks& masks)
 {
-    if (depth <= 8)
-    {
+    if (depth <= 8) {
         int x = 0;
         for (Pixel& pixel : out)
             pixel = palette[IndexAt(row, x++, depth)];
     }
-    else if (depth == 24)
-    {
-        for (Pixel& pixel : out)
-        {
+    else if (depth == 24) {
+        for (Pixel& pixel : out) {
             pixel = MakePixel(row[2], row[1], row[0]);
             row += 3;
         }
     }
-    else if (depth == 32 && masks == Masks{})
-    {
+    else if (depth == 32 && masks == Masks{}) {
         std::memcpy(out.data(), row, out.size_bytes());
     }
-    else
-    {
-        for (Pixel& pixel : out)
-        {
+    else {
+        for (Pixel& pixel : out) {
             std::uint32_t value = 0;
             std::memcpy(&value, row, depth / 8);
             row += depth / 8;
@@ -171,11 +175,18 @@ void DecodeRow(const std::uint8_t* row, std::span<Pixel> out, int depth, const P
     }
 }
 
-int RowOf(const DibLayout& layout, int stored) { return layout.topDown ? stored : layout.height - 1 - stored; }
+int RowOf(const DibLayout& layout, int stored)
+{
+    return layout.topDown ? stored : layout.height - 1 - stored;
+}
 
 Picture DecodeRuns(ByteView pixels, const DibLayout& layout, const Palette& palette)
 {
-    enum Escape : std::uint8_t { END_OF_ROW, END_OF_PICTURE, JUMP };
+    enum Escape : std::uint8_t {
+        END_OF_ROW,
+        END_OF_PICTURE,
+        JUMP
+    };
     Picture picture(layout.width, layout.height, palette[0]);
     ByteReader in{pixels};
     std::int64_t x = 0;
@@ -185,33 +196,27 @@ Picture DecodeRuns(ByteView pixels, const DibLayout& layout, const Palette& pale
             picture.At(static_cast<int>(x), RowOf(layout, y)) = palette[index];
         ++x;
     };
-    while (y < layout.height)
-    {
+    while (y < layout.height) {
         const int count = in.UInt8();
         const std::uint8_t value = in.UInt8();
         if (!in.Ok())
             return {};
-        if (count > 0)
-        {
+        if (count > 0) {
             for (int i = 0; i < count; ++i)
                 put(IndexAt(&value, i % (8 / layout.depth), layout.depth));
         }
-        else if (value == END_OF_ROW)
-        {
+        else if (value == END_OF_ROW) {
             x = 0;
             ++y;
         }
-        else if (value == END_OF_PICTURE)
-        {
+        else if (value == END_OF_PICTURE) {
             break;
         }
-        else if (value == JUMP)
-        {
+        else if (value == JUMP) {
             x += in.UInt8();
             y += in.UInt8();
         }
-        else
-        {
+        else {
             const ByteView literal = in.Block((static_cast<std::size_t>(value) * layout.depth + 15) / 16 * 2);
             for (int i = 0; in.Ok() && i < value; ++i)
                 put(IndexAt(literal.data(), i, layout.depth));
@@ -261,7 +266,10 @@ std::optional<DibLayout> MeasureDib(ByteView dib)
     return layout && layout->TotalSize() <= dib.size() ? layout : std::nullopt;
 }
 
-bool IsBmpFile(ByteView block) { return block.size() > BMP_FILE_HEADER_SIZE && ByteReader{block}.UInt16() == BMP_SIGNATURE; }
+bool IsBmpFile(ByteView block)
+{
+    return block.size() > BMP_FILE_HEADER_SIZE && ByteReader{block}.UInt16() == BMP_SIGNATURE;
+}
 
 Picture DecodeDib(ByteView dibOrBmpFile)
 {

@@ -25,13 +25,17 @@ Bytes EncodePicture(const Picture& picture, PictureFormat format)
     constexpr int BMP_DEPTH = 24;
     if (!IsSanePictureSize(picture.width, picture.height))
         return {};
-    switch (format)
-    {
-    case PictureFormat::Pxs: return image::EncodeTarga(picture, true);
-    case PictureFormat::Bmp: return DibToBmpFile(EncodeDib(picture, BMP_DEPTH));
-    case PictureFormat::Tga: return image::EncodeTarga(picture, false);
-    case PictureFormat::Qy: return image::EncodeUyvy(picture);
-    case PictureFormat::Pct: return image::EncodePict(picture);
+    switch (format) {
+    case PictureFormat::Pxs:
+        return image::EncodeTarga(picture, true);
+    case PictureFormat::Bmp:
+        return DibToBmpFile(EncodeDib(picture, BMP_DEPTH));
+    case PictureFormat::Tga:
+        return image::EncodeTarga(picture, false);
+    case PictureFormat::Qy:
+        return image::EncodeUyvy(picture);
+    case PictureFormat::Pct:
+        return image::EncodePict(picture);
     }
     return {};
 }

@@ -8,22 +8,21 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr int FULL_DEPTH = 32;
 
 Picture DecodeRaw(const PictureSourceRecord& source)
 {
-    if ((source.rawDepth != 24 && source.rawDepth != FULL_DEPTH) || !IsSanePictureSize(source.rawWidth, source.rawHeight))
+    if ((source.rawDepth != 24 && source.rawDepth != FULL_DEPTH) ||
+        !IsSanePictureSize(source.rawWidth, source.rawHeight))
         return {};
     const std::size_t pixelSize = source.rawDepth / 8;
     if (source.bytes.size() < pixelSize * source.rawWidth * source.rawHeight)
         return {};
     Picture picture(source.rawWidth, source.rawHeight);
     const std::uint8_t* in = source.bytes.data();
-    for (Pixel& pixel : picture.pixels)
-    {
+    for (Pixel& pixel : picture.pixels) {
         std::memcpy(&pixel, in, pixelSize);
         in += pixelSize;
     }

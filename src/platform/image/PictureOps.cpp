@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int PIXEL_BYTES = sizeof(Pixel);
 constexpr int WEIGHT_BITS = 12;
 constexpr int WEIGHT_ONE = 1 << WEIGHT_BITS;
 
 // The source pixels that make up one target pixel along an axis. The weights add up to WEIGHT_ONE.
-struct Taps
-{
+struct Taps {
     int first = 0;
     std::vector<std::uint32_t> weights;
 };
@@ -32,8 +30,7 @@ Taps MakeTaps(int target, int sourceLength, double scale)
     // Rounding the running sum, not each weight, keeps a plain colour exactly as it is.
     Taps taps{first, {}};
     long given = 0;
-    for (const double sum : sums)
-    {
+    for (const double sum : sums) {
         const long due = std::lround(sum / sums.back() * WEIGHT_ONE);
         taps.weights.push_back(static_cast<std::uint32_t>(due - given));
         given = due;
@@ -56,8 +53,7 @@ void SumRows(const Picture& picture, const Taps& taps, std::vector<std::uint32_t
     std::uint32_t* const out = sums.data();
     const std::size_t count = sums.size();
     int y = taps.first;
-    for (const std::uint32_t weight : taps.weights)
-    {
+    for (const std::uint32_t weight : taps.weights) {
         const auto* row = reinterpret_cast<const std::uint8_t*>(picture.Row(y++));
         for (std::size_t i = 0; i < count; ++i)
             out[i] += weight * row[i];
@@ -76,7 +72,10 @@ Pixel SumColumns(const std::uint32_t* sums, const Taps& taps)
     return MakePixel(total[2] >> SHIFT, total[1] >> SHIFT, total[0] >> SHIFT, total[3] >> SHIFT);
 }
 
-constexpr unsigned Multiply(unsigned a, unsigned b) { return (a * b + CHANNEL_MAX / 2) / CHANNEL_MAX; }
+constexpr unsigned Multiply(unsigned a, unsigned b)
+{
+    return (a * b + CHANNEL_MAX / 2) / CHANNEL_MAX;
+}
 
 Pixel Over(Pixel top, Pixel below, unsigned opacity)
 {
@@ -88,21 +87,21 @@ Pixel Over(Pixel top, Pixel below, unsigned opacity)
     const unsigned belowShare = Multiply(AlphaOf(below), CHANNEL_MAX - topShare);
     const unsigned alpha = topShare + belowShare;
     const auto mix = [&](unsigned a, unsigned b) { return (a * topShare + b * belowShare + alpha / 2) / alpha; };
-    return MakePixel(mix(RedOf(top), RedOf(below)), mix(GreenOf(top), GreenOf(below)),
-                     mix(BlueOf(top), BlueOf(below)), alpha);
+    return MakePixel(mix(RedOf(top), RedOf(below)), mix(GreenOf(top), GreenOf(below)), mix(BlueOf(top), BlueOf(below)),
+                     alpha);
 }
 
 // Applies `scale(channel, alpha)` to the colours of the pixels that are neither clear nor opaque.
-template <class Scale> void ScaleColours(std::span<Pixel> pixels, Scale scale)
+template <class Scale>
+void ScaleColours(std::span<Pixel> pixels, Scale scale)
 {
-    for (Pixel* pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel)
-    {
+    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
         const unsigned alpha = AlphaOf(*pixel);
         if (alpha == 0)
             *pixel = PIXEL_CLEAR;
         else if (alpha != CHANNEL_MAX)
-            *pixel = MakePixel(scale(RedOf(*pixel), alpha), scale(GreenOf(*pixel), alpha),
-                               scale(BlueOf(*pixel), alpha), alpha);
+            *pixel = MakePixel(scale(RedOf(*pixel), alpha), scale(GreenOf(*pixel), alpha), scale(BlueOf(*pixel), alpha),
+                               alpha);
     }
 }
 
@@ -122,8 +121,7 @@ Picture ScalePicture(const Picture& picture, int width, int height)
     std::vector<std::uint32_t> sums(static_cast<std::size_t>(source.width) * PIXEL_BYTES);
 
     Picture result(width, height);
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         SumRows(source, rows[y], sums);
         std::ranges::transform(columns, result.Row(y), [&](const Taps& taps) { return SumColumns(sums.data(), taps); });
     }
@@ -151,8 +149,7 @@ void DrawOver(Picture& canvas, const Picture& top, int x, int y, unsigned opacit
     const int left = std::max(x, 0);
     const int count = std::min(canvas.width, x + top.width) - left;
     const int bottom = std::min(canvas.height, y + top.height);
-    for (int row = std::max(y, 0); row < bottom; ++row)
-    {
+    for (int row = std::max(y, 0); row < bottom; ++row) {
         const Pixel* from = top.Row(row - y) + (left - x);
         Pixel* to = canvas.Row(row) + left;
         for (int i = 0; i < count; ++i)
@@ -167,7 +164,10 @@ void Flatten(Picture& picture, Pixel background)
         pixel = Over(pixel, background | PIXEL_BLACK, CHANNEL_MAX);
 }
 
-void Premultiply(std::span<Pixel> pixels) { ScaleColours(pixels, Multiply); }
+void Premultiply(std::span<Pixel> pixels)
+{
+    ScaleColours(pixels, Multiply);
+}
 
 void Unpremultiply(std::span<Pixel> pixels)
 {

@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace image
-{
-namespace
-{
+namespace image {
+namespace {
 
 constexpr int COLOUR_CHANNELS = 3;
 
-unsigned ChannelOf(Pixel pixel, int channel) { return pixel >> (8 * channel) & CHANNEL_MAX; }
-
-struct Colour
+unsigned ChannelOf(Pixel pixel, int channel)
 {
+    return pixel >> (8 * channel) & CHANNEL_MAX;
+}
+
+struct Colour {
     Pixel pixel;
     double count;
 };
 
 // Some colours that one palette entry will stand for.
-struct Box
-{
+struct Box {
     std::span<Colour> colours;
     Pixel mean = PIXEL_BLACK;
     int widestChannel = 0;
@@ -31,13 +30,11 @@ struct Box
 Box MakeBox(std::span<Colour> colours)
 {
     Box box{colours};
-    for (int channel = 0; channel < COLOUR_CHANNELS; ++channel)
-    {
+    for (int channel = 0; channel < COLOUR_CHANNELS; ++channel) {
         double count = 0;
         double sum = 0;
         double squares = 0;
-        for (const Colour& colour : colours)
-        {
+        for (const Colour& colour : colours) {
             const double value = ChannelOf(colour.pixel, channel);
             count += colour.count;
             sum += colour.count * value;
@@ -45,8 +42,7 @@ Box MakeBox(std::span<Colour> colours)
         }
         const double mean = sum / count;
         box.mean |= static_cast<Pixel>(std::min(mean + 0.5, double{CHANNEL_MAX})) << (8 * channel);
-        if (const double error = squares - sum * mean; error > box.error && colours.size() > 1)
-        {
+        if (const double error = squares - sum * mean; error > box.error && colours.size() > 1) {
             box.error = error;
             box.widestChannel = channel;
             box.widestMean = mean;
@@ -59,8 +55,7 @@ Box MakeBox(std::span<Colour> colours)
 std::vector<Box> SplitColours(std::span<Colour> colours)
 {
     std::vector<Box> boxes{MakeBox(colours)};
-    while (boxes.size() < PALETTE_SIZE)
-    {
+    while (boxes.size() < PALETTE_SIZE) {
         Box& worst = *std::ranges::max_element(boxes, {}, &Box::error);
         const auto upper = std::ranges::partition(worst.colours, [&](const Colour& colour) {
             return ChannelOf(colour.pixel, worst.widestChannel) <= worst.widestMean;
@@ -75,10 +70,10 @@ std::vector<Box> SplitColours(std::span<Colour> colours)
 }
 
 // Calls `visit(pixel, first, count)` for each run of equal pixels: titles are mostly long runs.
-template <class Visit> void ForEachRun(const std::vector<Pixel>& pixels, Visit visit)
+template <class Visit>
+void ForEachRun(const std::vector<Pixel>& pixels, Visit visit)
 {
-    for (auto run = pixels.begin(); run != pixels.end();)
-    {
+    for (auto run = pixels.begin(); run != pixels.end();) {
         const auto end = std::find_if(run, pixels.end(), [first = *run](Pixel pixel) { return pixel != first; });
         visit(*run, run - pixels.begin(), end - run);
         run = end;
@@ -99,8 +94,7 @@ IndexedPicture Quantise(const Picture& picture)
         colours.push_back({pixel, static_cast<double>(count)});
 
     IndexedPicture result;
-    for (const Box& box : SplitColours(colours))
-    {
+    for (const Box& box : SplitColours(colours)) {
         for (const Colour& colour : box.colours)
             table[colour.pixel] = result.palette.size();
         result.palette.push_back(box.mean);

@@ -2,14 +2,12 @@
 
 #include "platform/image/Picture.h"
 
-namespace image
-{
+namespace image {
 
 constexpr std::size_t PALETTE_SIZE = 256;
 
 // A picture as numbers into at most 256 colours.
-struct IndexedPicture
-{
+struct IndexedPicture {
     std::vector<Pixel> palette;
     std::vector<std::uint8_t> indices; // rows from the top, no padding
 };

@@ -8,15 +8,12 @@
 #include <limits>
 #include <string_view>
 
-namespace image
-{
-namespace
-{
+namespace image {
+namespace {
 
 using namespace std::string_view_literals;
 
-struct Size
-{
+struct Size {
     std::int64_t width = 0;
     std::int64_t height = 0;
 };
@@ -46,14 +43,12 @@ Size GifSize(ByteReader in)
 Size JpegSize(ByteReader in)
 {
     constexpr std::uint8_t MARKER = 0xFF, FIRST_FRAME = 0xC0, LAST_FRAME = 0xCB, HUFFMAN_TABLE = 0xC4;
-    for (in.Skip(2); in.Ok();)
-    {
+    for (in.Skip(2); in.Ok();) {
         std::uint8_t marker = MARKER;
         while (marker == MARKER)
             marker = in.UInt8();
         const std::size_t length = Number(in, 2);
-        if (marker >= FIRST_FRAME && marker <= LAST_FRAME && marker != HUFFMAN_TABLE)
-        {
+        if (marker >= FIRST_FRAME && marker <= LAST_FRAME && marker != HUFFMAN_TABLE) {
             in.Skip(1); // precision
             const std::uint32_t height = Number(in, 2);
             return {Number(in, 2), height};
@@ -70,8 +65,7 @@ Size TiffSize(ByteReader in)
     in.Skip(3);
     in.Seek(Number(in, 4, bigEndian));
     Size size;
-    for (unsigned entries = Number(in, 2, bigEndian); entries > 0 && in.Ok(); --entries)
-    {
+    for (unsigned entries = Number(in, 2, bigEndian); entries > 0 && in.Ok(); --entries) {
         const unsigned tag = Number(in, 2, bigEndian);
         const std::size_t width = Number(in, 2, bigEndian) == TYPE_SHORT ? 2 : 4;
         in.Skip(4); // count
@@ -85,8 +79,7 @@ Size TiffSize(ByteReader in)
     return size;
 }
 
-struct Codec
-{
+struct Codec {
     std::string_view signature;
     Size (*declaredSize)(ByteReader);
 };
@@ -122,7 +115,10 @@ Picture CopyPixels(Gdiplus::Bitmap& bitmap)
 
 } // namespace
 
-bool HasSystemCodec(ByteView file) { return FindCodec(file) != nullptr; }
+bool HasSystemCodec(ByteView file)
+{
+    return FindCodec(file) != nullptr;
+}
 
 Picture DecodeWithSystemCodec(ByteView file)
 {

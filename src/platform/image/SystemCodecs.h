@@ -4,8 +4,7 @@
 #include "platform/image/Picture.h"
 
 // PNG, JPEG, TIFF and GIF, which GDI+ decodes for us.
-namespace image
-{
+namespace image {
 
 bool HasSystemCodec(ByteView file);
 

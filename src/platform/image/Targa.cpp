@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace image
-{
-namespace
-{
+namespace image {
+namespace {
 
 constexpr std::uint8_t TYPE_MAPPED = 1;
 constexpr std::uint8_t TYPE_COLOUR = 2;
@@ -23,8 +21,7 @@ constexpr std::size_t WIDTH_AT = 12;
 constexpr std::uint8_t PACKET_IS_RUN = 0x80;
 constexpr std::ptrdiff_t LONGEST_PACKET = 128;
 
-struct Header
-{
+struct Header {
     int type = 0;
     bool runLength = false;
     int width = 0;
@@ -34,9 +31,15 @@ struct Header
     std::vector<Pixel> map;
 };
 
-bool IsColourDepth(int depth) { return depth == 15 || depth == 16 || depth == 24 || depth == 32; }
+bool IsColourDepth(int depth)
+{
+    return depth == 15 || depth == 16 || depth == 24 || depth == 32;
+}
 
-std::size_t BytesOfDepth(int depth) { return static_cast<std::size_t>(depth + 7) / 8; }
+std::size_t BytesOfDepth(int depth)
+{
+    return static_cast<std::size_t>(depth + 7) / 8;
+}
 
 Pixel ColourAt(const std::uint8_t* bytes, int depth)
 {
@@ -77,8 +80,7 @@ bool ReadHeader(ByteReader& in, Header& header)
 
     if (hasMap > 1 || (hasMap && !IsColourDepth(mapDepth)))
         return false;
-    if (hasMap)
-    {
+    if (hasMap) {
         const ByteView map = in.Block(mapCount * BytesOfDepth(mapDepth));
         header.map.assign(mapFirst, PIXEL_BLACK);
         for (std::size_t at = 0; at < map.size(); at += BytesOfDepth(mapDepth))
@@ -94,12 +96,10 @@ bool ReadPixels(ByteView data, const Header& header, std::vector<Pixel>& pixels)
     const std::size_t size = BytesOfDepth(header.depth);
     const std::uint8_t* in = data.data();
     const std::uint8_t* const end = in + data.size();
-    for (std::size_t done = 0; done < pixels.size();)
-    {
+    for (std::size_t done = 0; done < pixels.size();) {
         std::size_t count = pixels.size() - done;
         bool run = false;
-        if (header.runLength && in != end)
-        {
+        if (header.runLength && in != end) {
             run = (*in & PACKET_IS_RUN) != 0;
             count = std::min<std::size_t>(count, (*in++ & ~PACKET_IS_RUN) + 1);
         }
@@ -135,8 +135,7 @@ void Append(Bytes& out, const Pixel* first, const Pixel* last)
 // Packets stay within their row, as the format's later revision demands.
 void AppendPackets(Bytes& out, const Pixel* pixel, const Pixel* rowEnd)
 {
-    while (pixel != rowEnd)
-    {
+    while (pixel != rowEnd) {
         const Pixel* const limit = pixel + std::min(LONGEST_PACKET, rowEnd - pixel);
         const Pixel* end = std::find_if(pixel, limit, [first = *pixel](Pixel next) { return next != first; });
         const bool run = end - pixel > 1;

@@ -3,8 +3,7 @@
 #include "platform/base/Bytes.h"
 #include "platform/image/Picture.h"
 
-namespace image
-{
+namespace image {
 
 // A true-colour, grey or colour-mapped Targa file, plain or run-length; empty when it is not one or is damaged.
 Picture DecodeTarga(ByteView file);

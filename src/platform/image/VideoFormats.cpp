@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace image
-{
-namespace
-{
+namespace image {
+namespace {
 
 // One row of the ITU-R BT.601 matrix, in 65536ths.
-struct Component
-{
+struct Component {
     int red;
     int green;
     int blue;
@@ -21,7 +18,8 @@ struct Component
     // The component of two pixels' mean.
     std::uint8_t Of(Pixel a, Pixel b) const
     {
-        const int sum = red * static_cast<int>(RedOf(a) + RedOf(b)) + green * static_cast<int>(GreenOf(a) + GreenOf(b)) +
+        const int sum = red * static_cast<int>(RedOf(a) + RedOf(b)) +
+                        green * static_cast<int>(GreenOf(a) + GreenOf(b)) +
                         blue * static_cast<int>(BlueOf(a) + BlueOf(b));
         return static_cast<std::uint8_t>(base + ((sum + (1 << 16)) >> 17));
     }
@@ -34,8 +32,7 @@ constexpr Component RED_DIFFERENCE{28784, -24103, -4681, 128};
 // PICT is made of big-endian 16-bit words.
 void AppendWords(Bytes& out, std::initializer_list<int> words)
 {
-    for (const int word : words)
-    {
+    for (const int word : words) {
         out.push_back(static_cast<std::uint8_t>(word >> 8));
         out.push_back(static_cast<std::uint8_t>(word));
     }
@@ -49,11 +46,9 @@ Bytes PackBits(const Bytes& row)
         return std::find_if(at, limit, [first = *at](std::uint8_t next) { return next != first; }) - at;
     };
     Bytes out;
-    for (auto at = row.begin(); at != row.end();)
-    {
+    for (auto at = row.begin(); at != row.end();) {
         const auto limit = at + std::min(LONGEST_PACKET, row.end() - at);
-        if (const std::ptrdiff_t run = runAt(at, limit); run >= SHORTEST_RUN)
-        {
+        if (const std::ptrdiff_t run = runAt(at, limit); run >= SHORTEST_RUN) {
             out.push_back(static_cast<std::uint8_t>(1 - run));
             out.push_back(*at);
             at += run;
@@ -73,8 +68,8 @@ void AppendPictHeader(Bytes& out, int width, int height)
 {
     constexpr int OP_CLIP = 0x0001, OP_VERSION = 0x0011, OP_DIRECT_BITS = 0x009A, OP_HEADER = 0x0C00;
     constexpr int VERSION_2 = 0x02FF, EXTENDED_HEADER = 0xFFFE, CLIP_SIZE = 10, DOTS_PER_INCH = 72;
-    constexpr int NO_ADDRESS = 0xFF, IS_PIXEL_MAP = 0x8000, PACKED_BY_PLANE = 4, DIRECT_COLOUR = 16;
-    constexpr int DEPTH = 32, PLANES = 4, PLANE_DEPTH = 8, COPY_MODE = 0;
+    constexpr int NO_BASE = 0xFF, IS_PIXEL_MAP = 0x8000, PACKED_BY_PLANE = 4, DIRECT_COLOUR = 16;
+    constexpr int DEPTH = 32, PLANE_COUNT = 4, PLANE_DEPTH = 8, COPY_MODE = 0;
     const auto frame = [&] { AppendWords(out, {0, 0, height, width}); };
     const auto resolution = [&] { AppendWords(out, {DOTS_PER_INCH, 0, DOTS_PER_INCH, 0}); };
 
@@ -85,11 +80,11 @@ void AppendPictHeader(Bytes& out, int width, int height)
     frame();
     AppendWords(out, {0, 0, OP_CLIP, CLIP_SIZE});
     frame();
-    AppendWords(out, {OP_DIRECT_BITS, 0, NO_ADDRESS, IS_PIXEL_MAP | width * PLANES});
+    AppendWords(out, {OP_DIRECT_BITS, 0, NO_BASE, IS_PIXEL_MAP | width * PLANE_COUNT});
     frame();
     AppendWords(out, {0, PACKED_BY_PLANE, 0, 0});
     resolution();
-    AppendWords(out, {DIRECT_COLOUR, DEPTH, PLANES, PLANE_DEPTH, 0, 0, 0, 0, 0, 0});
+    AppendWords(out, {DIRECT_COLOUR, DEPTH, PLANE_COUNT, PLANE_DEPTH, 0, 0, 0, 0, 0, 0});
     frame(); // source
     frame(); // destination
     AppendWords(out, {COPY_MODE});
@@ -103,8 +98,7 @@ void AppendPictRow(Bytes& out, std::span<const Pixel> row)
     for (const auto channel : {AlphaOf, RedOf, GreenOf, BlueOf})
         for (const Pixel pixel : row)
             planes.push_back(static_cast<std::uint8_t>(channel(pixel)));
-    if (planes.size() >= SHORTEST_PACKED_ROW)
-    {
+    if (planes.size() >= SHORTEST_PACKED_ROW) {
         const bool wordCount = planes.size() > LONGEST_ROW_WITH_BYTE_COUNT;
         planes = PackBits(planes);
         if (wordCount)
@@ -124,8 +118,7 @@ Bytes EncodeUyvy(const Picture& picture)
     Bytes out;
     out.reserve(flat.pixels.size() * 2);
     for (int y = 0; y < flat.height; ++y)
-        for (int x = 0; x < flat.width; x += 2)
-        {
+        for (int x = 0; x < flat.width; x += 2) {
             const Pixel left = flat.At(x, y);
             const Pixel right = flat.At(std::min(x + 1, flat.width - 1), y);
             out.insert(out.end(), {BLUE_DIFFERENCE.Of(left, right), LUMA.Of(left, left), RED_DIFFERENCE.Of(left, right),

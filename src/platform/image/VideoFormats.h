@@ -4,8 +4,7 @@
 #include "platform/image/Picture.h"
 
 // The formats that only other makers' video tools read.
-namespace image
-{
+namespace image {
 
 // Raw 8-bit 4:2:2 in the order U, Y, V, Y, with studio levels and the picture laid over black.
 Bytes EncodeUyvy(const Picture& picture);
