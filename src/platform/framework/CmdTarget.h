@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <initializer_list>
 #include <type_traits>
 #include <vector>
 

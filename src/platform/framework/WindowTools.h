@@ -19,6 +19,11 @@ inline RECT RectAt(POINT origin, SIZE size)
     return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
 }
 
+inline bool IsKeyMessage(const MSG& message)
+{
+    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+}
+
 /// These give an empty rectangle for a missing window.
 RECT ClientRectOf(HWND window);
 RECT WindowRectOf(HWND window);
@@ -31,6 +36,8 @@ std::string WindowTextOf(HWND window);
 void CenterOverOwner(HWND window);
 /// A string-table entry of the program; empty when there is none.
 std::string LoadResourceString(UINT id);
+/// One line of it, counted from 0.
+std::string ResourceStringLine(UINT id, int line);
 
 /// Shows the hourglass while it lives.
 class CWaitCursor {

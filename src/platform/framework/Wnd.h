@@ -54,7 +54,7 @@ public:
 
     /// Sees each queued message for this window or one inside it before it is dispatched; true consumes it.
     virtual bool PreTranslateMessage(MSG* message);
-    /// Dialog keyboard handling (Tab, Enter, Esc, mnemonics) for a key or mouse message.
+    /// Dialog keyboard handling (Tab, Enter, Esc, mnemonics) for a key message.
     bool PreTranslateInput(MSG* message);
     /// The message being handled.
     static const MSG& GetCurrentMessage();
@@ -71,10 +71,16 @@ protected:
     virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
     /// Gives the current message its default handling.
     LRESULT Default();
+    /// For a key message: the frame's pre-translation first, then PreTranslateInput.
+    bool PreTranslateAfterFrame(MSG* message, HWND frame);
     /// May change the style and the rectangle before the window is made; false refuses.
     virtual bool PreCreateWindow(CREATESTRUCT& create);
     /// Runs `create`, and makes the first window that it creates this object's own.
     void CreateHooked(const std::function<void()>& create);
+    /// Makes this object's window from a dialog template.
+    bool CreateFromTemplate(const char* templateName, HWND parent);
+    /// The dialog procedure of such windows: their messages have been through WindowProc already.
+    static INT_PTR CALLBACK SilentDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
     /// -1 refuses the window.
     virtual int OnCreate(CREATESTRUCT& create);

@@ -51,7 +51,7 @@ public:
     int Arrange(int length);
 
 protected:
-    void OnPaint() override;
+    bool OnEraseBkgnd(HDC dc) override;
 
 private:
     struct Slot {
@@ -75,6 +75,7 @@ private:
     size_t HomeRow(const CControlBar& bar);
     size_t AddRow(size_t index);
     void Insert(CControlBar& bar, Position position, int offset);
+    void Purge(const CControlBar* bar);
     int ArrangeLine(std::vector<Shown>& line, int start);
 
     UINT m_nId = 0;
@@ -86,3 +87,5 @@ private:
 
 /// The IDW_DOCKBAR_ id of the first of top, bottom, left and right that a style names; 0 for none.
 UINT DockBarIdOf(DWORD style);
+/// Shows a bar at a rectangle of its parent, unless it is there already.
+void PlaceBar(CControlBar& bar, const RECT& rect);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/base/Handles.h"
 #include "platform/framework/bars/ControlBar.h"
 
 #include <commctrl.h>
 
-#include <memory>
 #include <span>
+#include <vector>
 
 /// One entry of a tool bar.
 struct ToolButton {
@@ -52,10 +53,8 @@ protected:
     void OnPaint() override;
 
 private:
-    struct ImageListDeleter {
-        void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
-    };
-    using UniqueImageList = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;
+    static void DestroyImageList(HIMAGELIST list) { ImageList_Destroy(list); }
+    using UniqueImageList = Owned<HIMAGELIST, DestroyImageList>;
 
     UINT CommandAt(POINT point) const;
     void ShowFlyBy(UINT command);
@@ -65,5 +64,6 @@ private:
     UniqueImageList m_pictures;
     UniqueImageList m_disabledPictures;
     std::vector<ToolButton> m_buttons;
+    SIZE m_buttonSize{};
     UINT m_flyByCommand = 0;
 };

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "platform/base/Handles.h"
+
 #include <windows.h>
 #include <commdlg.h>
 
-#include <memory>
-#include <type_traits>
-
 /// The state of one print or preview, shared by the print loop and the view.
 struct CPrintInfo {
-    struct PrinterDeleter {
-        void operator()(HDC dc) const { DeleteDC(dc); }
-    };
-
     bool m_bPreview = false;
     /// Print on the current printer without the dialog.
     bool m_bDirect = false;
@@ -23,5 +18,6 @@ struct CPrintInfo {
     bool m_bContinuePrinting = true;
     /// The printable area in the printer's pixels.
     RECT m_rectDraw{};
-    std::unique_ptr<std::remove_pointer_t<HDC>, PrinterDeleter> m_printer;
+    int m_pixelsPerInch = 0;
+    UniqueDC m_printer;
 };

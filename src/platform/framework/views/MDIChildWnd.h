@@ -9,10 +9,12 @@ class CView;
 /// The frame around one view inside the MDI client. Document templates create it.
 class CMDIChildWnd : public CWnd {
 public:
-    /// Creates the window, hidden, with the view inside. PreCreateWindow may add WS_MAXIMIZE.
+    /// Creates the window, hidden, with the view inside.
     bool Create(CMDIFrameWnd& mainFrame, const CMultiDocTemplate& docTemplate, CView& view, const char* title);
     /// Shows the frame and makes it the active child.
-    void ActivateFrame();
+    void ActivateFrame(bool maximized);
+    /// Whether the frame is first shown maximised.
+    virtual bool OpensMaximized() const { return false; }
     bool DestroyWindow() override;
 
     CView* GetActiveView() const { return m_pView; }
@@ -34,5 +36,4 @@ private:
     CMDIFrameWnd* m_pMainFrame = nullptr;
     const CMultiDocTemplate* m_pTemplate = nullptr;
     CView* m_pView = nullptr;
-    bool m_bShowMaximized = false;
 };

@@ -1,0 +1,234 @@
+#include "platform/framework/bars/ToolBar.h"
+
+#include "platform/base/Text.h"
+#include "platform/framework/FrameWnd.h"
+#include "platform/framework/WindowTools.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GRIPPER_WIDTH = 9;
+constexpr int END_MARGIN = 3;
+constexpr SIZE BUTTON_PADDING{7, 8};
+constexpr int BITS_PER_PIXEL = 32;
+
+class ButtonUI : public CCmdUI {
+public:
+    ButtonUI(CToolBar& bar, UINT id) : CCmdUI(id), m_bar(bar) {}
+    void Enable(bool enable) override { m_bar.EnableButton(m_nID, enable); }
+    void SetCheck(bool check) override { m_bar.CheckButton(m_nID, check); }
+
+private:
+    CToolBar& m_bar;
+};
+
+BYTE StyleOf(ToolButton::Kind kind)
+{
+    switch (kind) {
+    case ToolButton::Kind::Check:
+        return BTNS_CHECK;
+    case ToolButton::Kind::CheckGroup:
+        return BTNS_CHECKGROUP;
+    case ToolButton::Kind::Separator:
+        return BTNS_SEP;
+    default:
+        return BTNS_BUTTON;
+    }
+}
+
+/// Makes pictures grey and faint, for disabled buttons.
+void Fade(std::span<RGBQUAD> pixels)
+{
+    for (RGBQUAD& pixel : pixels) {
+        const auto grey = static_cast<BYTE>((pixel.rgbRed + pixel.rgbGreen + pixel.rgbBlue) / 3);
+        pixel = {grey, grey, grey, static_cast<BYTE>(pixel.rgbReserved * 2 / 5)};
+    }
+}
+
+} // namespace
+
+bool CToolBar::Create(CFrameWnd* frame, DWORD style, UINT id)
+{
+    constexpr DWORD windowStyle =
+        WS_CLIPCHILDREN | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN;
+    if (!CWnd::Create(TOOLBARCLASSNAMEA, "", windowStyle, {}, *frame, id))
+        return false;
+    Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+    Send(TB_SETINDENT, GRIPPER_WIDTH);
+    InitBar(*frame, style, id);
+    return true;
+}
+
+bool CToolBar::LoadPictures(UINT bitmapId)
+{
+    const UniqueBitmap strip{static_cast<HBITMAP>(
+        LoadImageA(ResourceModule(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
+    BITMAP info{};
+    if (!GetObjectA(strip.get(), sizeof info, &info) || info.bmBitsPixel != BITS_PER_PIXEL)
+        return false;
+
+    const int side = info.bmHeight;
+    const auto makeList = [&] {
+        UniqueImageList list{ImageList_Create(side, side, ILC_COLOR32, 0, 1)};
+        ImageList_Add(list.get(), strip.get(), nullptr);
+        return list;
+    };
+    m_pictures = makeList();
+    Fade({static_cast<RGBQUAD*>(info.bmBits), static_cast<size_t>(info.bmWidth) * side});
+    m_disabledPictures = makeList();
+
+    Send(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_pictures.get()));
+    Send(TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(m_disabledPictures.get()));
+    m_buttonSize = {side + BUTTON_PADDING.cx, side + BUTTON_PADDING.cy};
+    Send(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_buttonSize.cx, m_buttonSize.cy));
+    return m_pictures != nullptr;
+}
+
+bool CToolBar::SetButtons(std::span<const ToolButton> buttons)
+{
+    while (Send(TB_DELETEBUTTON, 0)) {
+    }
+    m_buttons.assign(buttons.begin(), buttons.end());
+    std::vector<TBBUTTON> entries;
+    for (const ToolButton& button : buttons) {
+        TBBUTTON& entry = entries.emplace_back();
+        entry.iBitmap = button.image;
+        entry.idCommand = static_cast<int>(button.command);
+        entry.fsState = static_cast<BYTE>(TBSTATE_ENABLED | (button.checked ? TBSTATE_CHECKED : 0));
+        entry.fsStyle = StyleOf(button.kind);
+        entry.iString = -1;
+    }
+    const bool added = Send(TB_ADDBUTTONSA, entries.size(), reinterpret_cast<LPARAM>(entries.data())) != 0;
+    Send(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_buttonSize.cx, m_buttonSize.cy));
+    GetDockSite()->DelayRecalcLayout();
+    return added;
+}
+
+HWND CToolBar::AddComboBox(UINT id, int dropHeight, DWORD extraStyle)
+{
+    RECT gap{};
+    if (!Send(TB_GETRECT, id, reinterpret_cast<LPARAM>(&gap)))
+        return nullptr;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | extraStyle;
+    const HWND combo = CreateWindowExA(0, WC_COMBOBOXA, "", style, gap.left, gap.top, Width(gap), dropHeight, m_hWnd,
+                                       reinterpret_cast<HMENU>(UINT_PTR{id}), ResourceModule(), nullptr);
+    SendMessageA(combo, WM_SETFONT, static_cast<WPARAM>(Send(WM_GETFONT)), FALSE);
+    const int top = gap.top + (Height(gap) - Height(WindowRectOf(combo))) / 2;
+    SetWindowPos(combo, nullptr, gap.left, std::max(top, 0), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return combo;
+}
+
+bool CToolBar::HasButton(UINT command) const
+{
+    return std::ranges::find(m_buttons, command, &ToolButton::command) != m_buttons.end();
+}
+
+bool CToolBar::IsButtonChecked(UINT command) const
+{
+    return HasButton(command) && Send(TB_ISBUTTONCHECKED, command);
+}
+
+void CToolBar::CheckButton(UINT command, bool check)
+{
+    if (IsButtonChecked(command) != check)
+        Send(TB_CHECKBUTTON, command, check);
+}
+
+void CToolBar::EnableButton(UINT command, bool enable)
+{
+    if ((Send(TB_ISBUTTONENABLED, command) != 0) != enable)
+        Send(TB_ENABLEBUTTON, command, enable);
+}
+
+SIZE CToolBar::CalcFixedLayout(bool)
+{
+    RECT last{};
+    if (!m_buttons.empty())
+        Send(TB_GETITEMRECT, m_buttons.size() - 1, reinterpret_cast<LPARAM>(&last));
+    return {last.right + END_MARGIN, last.top + m_buttonSize.cy};
+}
+
+void CToolBar::OnUpdateCmdUI()
+{
+    for (const ToolButton& button : m_buttons) {
+        if (button.kind == ToolButton::Kind::Separator)
+            continue;
+        ButtonUI ui{*this, button.command};
+        GetDockSite()->OnCmdMsg({button.command, 0, &ui});
+    }
+}
+
+UINT CToolBar::CommandAt(POINT point) const
+{
+    const auto index = static_cast<size_t>(static_cast<int>(Send(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point))));
+    return index < m_buttons.size() && m_buttons[index].kind != ToolButton::Kind::Separator ? m_buttons[index].command
+                                                                                            : 0;
+}
+
+void CToolBar::OnLButtonDown(UINT flags, POINT point)
+{
+    if (CommandAt(point))
+        Default();
+    else
+        DragControlBar(flags, point);
+}
+
+void CToolBar::ShowFlyBy(UINT command)
+{
+    if ((GetBarStyle() & CBRS_FLYBY) && std::exchange(m_flyByCommand, command) != command)
+        GetDockSite()->ShowCommandPrompt(command);
+}
+
+void CToolBar::OnMouseMove(UINT flags, POINT point)
+{
+    ShowFlyBy(CommandAt(point));
+    CControlBar::OnMouseMove(flags, point);
+}
+
+LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
+{
+    ShowFlyBy(0);
+    return Default();
+}
+
+void CToolBar::OnPaint()
+{
+    CControlBar::OnPaint();
+    if (!IsDocked())
+        return;
+    constexpr int dot = 2;
+    constexpr int margin = 5;
+    const WindowDC dc{m_hWnd};
+    for (int y = margin; y + dot <= m_buttonSize.cy - margin; y += 2 * dot) {
+        const RECT rect = RectAt({dot + 1, y}, {dot, dot});
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNSHADOW));
+    }
+}
+
+LRESULT CToolBar::OnNotify(WPARAM, LPARAM lParam)
+{
+    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    if (header.code != TTN_GETDISPINFOW && header.code != TTN_GETDISPINFOA)
+        return Default();
+
+    const std::string tip =
+        GetBarStyle() & CBRS_TOOLTIPS ? ResourceStringLine(static_cast<UINT>(header.idFrom), 1) : std::string{};
+    if (header.code == TTN_GETDISPINFOW) {
+        auto& info = *reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        lstrcpynW(info.szText, Widen(tip).c_str(), std::size(info.szText));
+    }
+    else {
+        auto& info = *reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        lstrcpynA(info.szText, tip.c_str(), std::size(info.szText));
+    }
+    return 0;
+}
+
+const MessageMap& CToolBar::GetMessageMap() const
+{
+    static const MessageMap map{
+        CControlBar::GetMessageMap(),
+        {on::Message(WM_NOTIFY, &CToolBar::OnNotify), on::Message(WM_MOUSELEAVE, &CToolBar::OnMouseLeave)}};
+    return map;
+}
