@@ -4,13 +4,9 @@
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WindowTools.h"
 
-CDialog::CDialog(const char* templateName, HWND owner) : m_templateName(templateName), m_owner(owner)
-{
-}
+CDialog::CDialog(const char* templateName, HWND owner) : m_templateName(templateName), m_owner(owner) {}
 
-CDialog::CDialog(UINT templateId, HWND owner) : CDialog(MAKEINTRESOURCEA(templateId), owner)
-{
-}
+CDialog::CDialog(UINT templateId, HWND owner) : CDialog(MAKEINTRESOURCEA(templateId), owner) {}
 
 INT_PTR CDialog::DoModal()
 {

@@ -1,5 +1,6 @@
 #include "platform/framework/FrameWnd.h"
 
+#include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/ControlBar.h"

@@ -105,9 +105,7 @@ bool CWinApp::PreTranslateMessage(MSG* message)
     return false;
 }
 
-void CWinApp::WinHelp(ULONG_PTR, UINT)
-{
-}
+void CWinApp::WinHelp(ULONG_PTR, UINT) {}
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CMultiDocTemplate> docTemplate)
 {

@@ -115,7 +115,8 @@ bool CWnd::PreCreateWindow(CREATESTRUCT&)
 
 void CWnd::CreateHooked(const std::function<void()>& create)
 {
-    const ScopedValue creation{t_creation, {this, SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId())}};
+    const ScopedValue creation{t_creation,
+                               {this, SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId())}};
     create();
     if (t_creation.object)
         UnhookWindowsHookEx(t_creation.hook);

@@ -5,61 +5,123 @@
 
 bool CWnd::CrackWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-const auto word = static_cast<UINT>(wParam);
-switch (message) {
-case WM_DESTROY: OnDestroy(); break;
-case WM_CLOSE: OnClose(); break;
-case WM_SIZE: OnSize(word, LOWORD(lParam), HIWORD(lParam)); break;
-case WM_MOVE: OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
-case WM_WINDOWPOSCHANGING: OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
-case WM_ENTERSIZEMOVE: OnEnterSizeMove(); break;
-case WM_EXITSIZEMOVE: OnExitSizeMove(); break;
-case WM_SHOWWINDOW: OnShowWindow(wParam != 0, static_cast<UINT>(lParam)); break;
-case WM_PAINT: OnPaint(); break;
-case WM_ACTIVATE: OnActivate(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam) != 0); break;
-case WM_ACTIVATEAPP: OnActivateApp(wParam != 0, static_cast<DWORD>(lParam)); break;
-case WM_SETFOCUS: OnSetFocus(reinterpret_cast<HWND>(wParam)); break;
-case WM_KILLFOCUS: OnKillFocus(reinterpret_cast<HWND>(wParam)); break;
-case WM_TIMER: OnTimer(wParam); break;
-case WM_SYSCOMMAND: OnSysCommand(word, lParam); break;
-case WM_INITMENU: OnInitMenu(reinterpret_cast<HMENU>(wParam)); break;
-case WM_MENUSELECT: OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); break;
-default: return false;
-}
-return true;
+    const auto word = static_cast<UINT>(wParam);
+    switch (message) {
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    case WM_CLOSE:
+        OnClose();
+        break;
+    case WM_SIZE:
+        OnSize(word, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_MOVE:
+        OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        break;
+    case WM_WINDOWPOSCHANGING:
+        OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_ENTERSIZEMOVE:
+        OnEnterSizeMove();
+        break;
+    case WM_EXITSIZEMOVE:
+        OnExitSizeMove();
+        break;
+    case WM_SHOWWINDOW:
+        OnShowWindow(wParam != 0, static_cast<UINT>(lParam));
+        break;
+    case WM_PAINT:
+        OnPaint();
+        break;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam) != 0);
+        break;
+    case WM_ACTIVATEAPP:
+        OnActivateApp(wParam != 0, static_cast<DWORD>(lParam));
+        break;
+    case WM_SETFOCUS:
+        OnSetFocus(reinterpret_cast<HWND>(wParam));
+        break;
+    case WM_KILLFOCUS:
+        OnKillFocus(reinterpret_cast<HWND>(wParam));
+        break;
+    case WM_TIMER:
+        OnTimer(wParam);
+        break;
+    case WM_SYSCOMMAND:
+        OnSysCommand(word, lParam);
+        break;
+    case WM_INITMENU:
+        OnInitMenu(reinterpret_cast<HMENU>(wParam));
+        break;
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 bool CWnd::CrackInputMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-const auto word = static_cast<UINT>(wParam);
-const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-switch (message) {
-case WM_KEYDOWN: OnKeyDown(word, LOWORD(lParam), HIWORD(lParam)); break;
-case WM_KEYUP: OnKeyUp(word, LOWORD(lParam), HIWORD(lParam)); break;
-case WM_CHAR: OnChar(word, LOWORD(lParam), HIWORD(lParam)); break;
-case WM_MOUSEMOVE: OnMouseMove(word, point); break;
-case WM_LBUTTONDOWN: OnLButtonDown(word, point); break;
-case WM_LBUTTONUP: OnLButtonUp(word, point); break;
-case WM_LBUTTONDBLCLK: OnLButtonDblClk(word, point); break;
-case WM_RBUTTONDOWN: OnRButtonDown(word, point); break;
-case WM_RBUTTONUP: OnRButtonUp(word, point); break;
-case WM_NCLBUTTONDOWN: OnNcLButtonDown(word, point); break;
-case WM_NCLBUTTONDBLCLK: OnNcLButtonDblClk(word, point); break;
-case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); break;
-case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); break;
-default: return false;
-}
-return true;
+    const auto word = static_cast<UINT>(wParam);
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_KEYDOWN:
+        OnKeyDown(word, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_KEYUP:
+        OnKeyUp(word, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_CHAR:
+        OnChar(word, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_MOUSEMOVE:
+        OnMouseMove(word, point);
+        break;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(word, point);
+        break;
+    case WM_LBUTTONUP:
+        OnLButtonUp(word, point);
+        break;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk(word, point);
+        break;
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(word, point);
+        break;
+    case WM_RBUTTONUP:
+        OnRButtonUp(word, point);
+        break;
+    case WM_NCLBUTTONDOWN:
+        OnNcLButtonDown(word, point);
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        OnNcLButtonDblClk(word, point);
+        break;
+    case WM_HSCROLL:
+        OnHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        break;
+    case WM_VSCROLL:
+        OnVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 int CWnd::OnCreate(CREATESTRUCT&)
 {
-return static_cast<int>(Default());
+    return static_cast<int>(Default());
 }
 
 bool CWnd::OnEraseBkgnd(HDC)
 {
-return Default() != 0;
+    return Default() != 0;
 }
 
 // clang-format off

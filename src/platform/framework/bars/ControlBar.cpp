@@ -42,17 +42,11 @@ int CControlBar::AvailableLength() const
     return IsDocked() ? m_pDockBar->Length() : 0;
 }
 
-void CControlBar::OnFloatingResize(SIZE)
-{
-}
+void CControlBar::OnFloatingResize(SIZE) {}
 
-void CControlBar::OnFloatingSizeMove(bool)
-{
-}
+void CControlBar::OnFloatingSizeMove(bool) {}
 
-void CControlBar::AdjustDropRect(RECT&, const CDockBar&) const
-{
-}
+void CControlBar::AdjustDropRect(RECT&, const CDockBar&) const {}
 
 void CControlBar::DragControlBar(UINT, POINT point)
 {

@@ -186,7 +186,8 @@ CDockBar::Place CDockBar::PlaceOf(const CControlBar& bar) const
     if (!position)
         return place;
     const Row& row = m_rows[position->row];
-    place.row = static_cast<int>(std::ranges::count_if(VisibleRows(), [&](size_t each) { return each < position->row; }));
+    place.row =
+        static_cast<int>(std::ranges::count_if(VisibleRows(), [&](size_t each) { return each < position->row; }));
     place.offset = row[position->slot].offset;
     for (size_t slot = 0; slot < row.size(); ++slot) {
         if (slot < position->slot && row[slot].bar->IsVisible())
@@ -252,7 +253,8 @@ int CDockBar::ArrangeLine(std::vector<Shown>& line, int start)
     int taken = 0;
     for (const Shown& shown : line) {
         const int offset = std::max(taken, std::min(shown.offset, m_length - remaining));
-        PlaceBar(*shown.bar, Lying(RectAt({offset, start + ROW_MARGIN}, {shown.length, shown.thickness}), IsHorizontal()));
+        PlaceBar(*shown.bar,
+                 Lying(RectAt({offset, start + ROW_MARGIN}, {shown.length, shown.thickness}), IsHorizontal()));
         taken = offset + shown.length;
         remaining -= shown.length;
     }

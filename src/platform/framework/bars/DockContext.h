@@ -24,7 +24,11 @@ public:
     void Track();
 
 private:
-    enum class Step { GoOn, Drop, Cancel };
+    enum class Step {
+        GoOn,
+        Drop,
+        Cancel
+    };
 
     Step Handle(const MSG& message);
     void Move(POINT screenPoint);

@@ -61,7 +61,8 @@ void CMiniDockFrameWnd::RecalcLayout()
 // A window manager that draws the caption itself sizes the frame without a size-move loop.
 void CMiniDockFrameWnd::OnSize(UINT type, int cx, int cy)
 {
-    if (m_bFitting || type != SIZE_RESTORED || !m_pBar || !m_pBar->IsFloating() || !(m_pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC))
+    if (m_bFitting || type != SIZE_RESTORED || !m_pBar || !m_pBar->IsFloating() ||
+        !(m_pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC))
         return;
     MoveWindowTo(m_dockBar, ClientRect());
     m_pBar->OnFloatingResize({cx, cy});

@@ -24,9 +24,7 @@ SIZE PaperSize(const CPrintInfo& info)
 
 } // namespace
 
-PreviewDialog::PreviewDialog(CView& view, CPrintInfo& info) : CDialog(IDD_PRINT_PREVIEW), m_view(view), m_info(info)
-{
-}
+PreviewDialog::PreviewDialog(CView& view, CPrintInfo& info) : CDialog(IDD_PRINT_PREVIEW), m_view(view), m_info(info) {}
 
 bool PreviewDialog::OnInitDialog()
 {
@@ -74,7 +72,8 @@ void PreviewDialog::RenderSheet(HDC like)
 {
     const SIZE paper = PaperSize(m_info);
     const RECT desk = Desk();
-    const int width = std::min(Width(desk) - 2 * SHEET_MARGIN, MulDiv(Height(desk) - 2 * SHEET_MARGIN, paper.cx, paper.cy));
+    const int width =
+        std::min(Width(desk) - 2 * SHEET_MARGIN, MulDiv(Height(desk) - 2 * SHEET_MARGIN, paper.cx, paper.cy));
     m_sheetSize = {std::max(width, 1), std::max(MulDiv(width, paper.cy, paper.cx), 1)};
 
     const SIZE large{m_sheetSize.cx * OVERSAMPLING, m_sheetSize.cy * OVERSAMPLING};
@@ -104,7 +103,8 @@ void PreviewDialog::OnPaint()
         RenderSheet(dc);
     }
     const RECT desk = Desk();
-    const RECT sheet = RectAt({(Width(desk) - m_sheetSize.cx) / 2, desk.top + (Height(desk) - m_sheetSize.cy) / 2}, m_sheetSize);
+    const RECT sheet =
+        RectAt({(Width(desk) - m_sheetSize.cx) / 2, desk.top + (Height(desk) - m_sheetSize.cy) / 2}, m_sheetSize);
     BitBlt(dc, sheet.left, sheet.top, m_sheetSize.cx, m_sheetSize.cy, MemoryDC{dc, m_sheet.get()}, 0, 0, SRCCOPY);
     ExcludeClipRect(dc, sheet.left, sheet.top, sheet.right, sheet.bottom);
     FillRect(dc, &desk, GetSysColorBrush(COLOR_APPWORKSPACE));

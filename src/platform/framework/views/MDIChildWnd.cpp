@@ -14,7 +14,8 @@ bool CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, const CMultiDocTemplate& docT
         return false;
 
     const HICON own = LoadIconA(ResourceModule(), MAKEINTRESOURCEA(docTemplate.ResourceId()));
-    const auto icon = own ? reinterpret_cast<LPARAM>(own) : static_cast<LPARAM>(GetClassLongPtrA(mainFrame, GCLP_HICON));
+    const auto icon =
+        own ? reinterpret_cast<LPARAM>(own) : static_cast<LPARAM>(GetClassLongPtrA(mainFrame, GCLP_HICON));
     Send(WM_SETICON, ICON_SMALL, icon);
     return true;
 }

@@ -20,9 +20,7 @@ void CView::OnActivateView(bool activate, CView*, CView*)
         SetFocus(m_hWnd);
 }
 
-void CView::OnDraw(HDC)
-{
-}
+void CView::OnDraw(HDC) {}
 
 void CView::OnPaint()
 {
@@ -41,17 +39,11 @@ bool CView::OnPreparePrinting(CPrintInfo&)
     return false;
 }
 
-void CView::OnBeginPrinting(HDC, CPrintInfo&)
-{
-}
+void CView::OnBeginPrinting(HDC, CPrintInfo&) {}
 
-void CView::OnPrint(HDC, CPrintInfo&)
-{
-}
+void CView::OnPrint(HDC, CPrintInfo&) {}
 
-void CView::OnEndPrinting(CPrintInfo&)
-{
-}
+void CView::OnEndPrinting(CPrintInfo&) {}
 
 bool CView::DoPreparePrinting(CPrintInfo& info)
 {
