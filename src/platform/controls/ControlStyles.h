@@ -43,3 +43,4 @@
 #define KTB_VERTICAL 0x0400 // the caption reads upwards
 #define KTB_BOLD 0x0800
 #define KTB_RIGHT_CLICK 0x2000 // reports KTN_RIGHTCLICK; off by default, so that a stray click cannot run a command
+#define KTB_TAB 0x4000         // a radio button that looks like a tab

@@ -27,10 +27,7 @@ void EnableCtlToolTips(HWND parent, bool enable);
 // A "KTBtn" window that is created in code and destroyed with this object.
 class KTButton : public CWnd {
 public:
-    KTButton() = default;
-    ~KTButton() override;
-
-    BOOL Create(const char* properties, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    bool Create(const char* properties, DWORD style, const RECT& rect, HWND parent, UINT id);
 
     void SetText(const std::string& text, WORD states = CTL_ALL_STATES);
     void SetTextColour(COLORREF colour, WORD states = CTL_ALL_STATES);

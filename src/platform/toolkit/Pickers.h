@@ -1,6 +1,8 @@
 // File, image and folder pickers. Each remembers its last folder in a section of the settings file.
 #pragma once
 
+#include "platform/toolkit/ToolkitIds.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,17 +27,17 @@ struct FilePickerRequest {
 // The full paths of the chosen, existing files; none on Cancel.
 std::vector<std::string> PickFiles(const FilePickerRequest& request);
 
-constexpr int PICK_IMAGE_CANCELLED = -1;
+// The folder that a picker last showed for this section; empty when there is none or it has gone.
+std::string LastPickerFolder(const std::string& section);
+void RememberPickerFolder(const std::string& section, const std::string& folder);
+
+constexpr int PICK_IMAGE_CANCELLED = -100;
 
 // Lets the operator choose a picture and loads it into the target; the source receives its path. The title may be
 // null. Returns 0 on success, PICK_IMAGE_CANCELLED, or the image library's error.
 int PickImage(HWND owner, PictureSourceRecord& source, PictureTargetRecord& target, const char* title);
 
-// Controls of the folder picker that a hook may use: an empty label, and a hidden list that marks a free place.
-constexpr int FOLDER_PICKER_TYPE_LABEL = 1089;
-constexpr int FOLDER_PICKER_TYPE_LIST = 1136;
-
-// The chosen, existing folder; nothing on Cancel. The hook, which may be null, is the procedure of a hidden child of
-// the picker's dialog. It gets WM_INITDIALOG, and WM_COMMAND with IDOK just before the picker closes with a folder.
-// The dialog answers CDM_SETCONTROLTEXT.
+// The chosen folder, which is created when the operator asks for it; nothing on Cancel. The hook, which may be null, is
+// the procedure of a hidden child of the picker's dialog. It gets WM_INITDIALOG, and WM_COMMAND with IDOK just before
+// the picker closes with a folder. The dialog answers CDM_SETCONTROLTEXT.
 std::optional<std::string> PickFolder(HWND owner, const std::string& title, DLGPROC hook, const std::string& section);

@@ -31,5 +31,8 @@ private:
 // The program-wide profile context.
 Profile& ToolkitProfile();
 
+// Decimal, "0x" hexadecimal or "0" octal; a flag word may use all 32 bits.
+int ParseProfileNumber(const std::string& text);
+
 // The name of the program's settings file.
 constexpr char SETTINGS_FILE_NAME[] = "tessal.ini";

@@ -20,7 +20,13 @@ constexpr UINT TKM_TABSHOW = 1147;
 // To a page that is being left; it is still visible.
 constexpr UINT TKM_TABHIDE = 1148;
 
-// Creates a host that fills the client area of the parent, which destroys it. The tabs take 14 dialog units.
+// The tabs are "KTBtn" children of the host with ids from this one upwards.
+constexpr int FIRST_TAB_ID = 22100;
+
+// The pixels that the tabs take from the top of the host: about 13 dialog units.
+int TabRowHeight();
+
+// Creates a host that fills the client area of the parent, which destroys it.
 HWND CreateTabHost(HWND parent);
 
 // Creates a page at once from a child dialog template and returns its window. The first page is shown. The procedure
