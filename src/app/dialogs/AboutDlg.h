@@ -5,5 +5,7 @@
 // The About box: the edition's title and picture.
 class CAboutDlg : public CDialog {
 public:
-    explicit CAboutDlg(CWnd* parent);
+    explicit CAboutDlg(const CWnd* parent) : CDialog{"I_ABOUT", parent ? parent->m_hWnd : nullptr} {}
+
+    bool OnInitDialog() override;
 };

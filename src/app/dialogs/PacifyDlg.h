@@ -13,8 +13,21 @@ public:
 
     void SetMessage(const std::string& text);
     void SetProgress(int position, int total);
-    // One more item is done.
+    // One more item is done. Cheap: the meter is painted only when its figure changes.
     void StepIt();
+
+    bool OnInitDialog() override;
+    // The operator cannot close it.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    void ShowPosition();
+
+    CPacifyDlg* m_outer;
+    int m_position = 0;
+    int m_total = 0;
+    long long m_shownPercent = -1;
 };
 
 // The progress window that is on screen, or null.

@@ -1,0 +1,75 @@
+#include "app/dialogs/PacifyDlg.h"
+
+#include "app/Edition.h"
+#include "app/WindowUtilities.h"
+#include "app/dialogs/DialogIds.h"
+#include "app/frame/MainFrame.h"
+#include "platform/base/Text.h"
+#include "platform/controls/KTButton.h"
+
+#include <algorithm>
+#include <utility>
+
+CPacifyDlg* g_pPacifyDlg = nullptr;
+
+namespace {
+
+constexpr COLORREF METER_COLOUR = RGB(128, 128, 128);
+
+void ShowProgressPercent(HWND meter, int percent, COLORREF colour)
+{
+    SetCtlBarLevel(meter, colour, CTL_ALL_STATES, CtlLevelWord(percent));
+    SetWindowText(meter, Format("%d%%", percent).c_str());
+    UpdateWindow(meter);
+}
+
+} // namespace
+
+CPacifyDlg::CPacifyDlg(HWND parent, const std::string& text, int total) : m_outer{std::exchange(g_pPacifyDlg, this)}
+{
+    if (!Create("PACIFY", parent))
+        return;
+    SetMessage(text);
+    SetProgress(0, total);
+    // Without activation: the keyboard focus stays where the operator left it, and the video board stays open.
+    ShowWindow(m_hWnd, SW_SHOWNA);
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+CPacifyDlg::~CPacifyDlg()
+{
+    g_pPacifyDlg = m_outer;
+}
+
+bool CPacifyDlg::OnInitDialog()
+{
+    CenterWindowOverParent(m_hWnd, g_pMainFrame ? g_pMainFrame->m_hWnd : nullptr);
+    SetWindowText(m_hWnd, GetProductTitle().c_str());
+    return false;
+}
+
+void CPacifyDlg::SetMessage(const std::string& text)
+{
+    SetDlgItemText(m_hWnd, IDC_PACIFY_MESSAGE, text.c_str());
+    UpdateWindow(Item(IDC_PACIFY_MESSAGE));
+}
+
+void CPacifyDlg::SetProgress(int position, int total)
+{
+    m_position = position;
+    m_total = total;
+    ShowPosition();
+}
+
+void CPacifyDlg::StepIt()
+{
+    if (++m_position <= m_total)
+        ShowPosition();
+}
+
+void CPacifyDlg::ShowPosition()
+{
+    const long long percent = std::clamp(m_position * 100LL / std::max(m_total, 1), 0LL, 100LL);
+    if (std::exchange(m_shownPercent, percent) != percent)
+        ShowProgressPercent(Item(IDC_PACIFY_METER), static_cast<int>(percent), METER_COLOUR);
+}

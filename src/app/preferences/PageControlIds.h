@@ -1,0 +1,53 @@
+// The controls of the settings pages. Only #defines, so that resource scripts can include it.
+#pragma once
+
+// General
+#define IDC_GENERAL_NO_BOARD 581
+#define IDC_GENERAL_SQUARE_PIXELS 584
+#define IDC_GENERAL_PATTERN_PLACE 600
+#define IDC_GENERAL_PATTERN 601 // the icon strip, made over the placeholder
+#define IDC_GENERAL_WIDTH 802
+#define IDC_GENERAL_HEIGHT 803
+#define IDC_GENERAL_KEYING 805
+#define IDC_GENERAL_OEM_FLAGS 820 // the box of bit 0
+#define IDC_GENERAL_KEEP_BOARD 822
+#define IDC_GENERAL_JOB_THUMBNAIL 823
+#define IDC_GENERAL_TILE_FILE_NAMES 825
+#define IDC_GENERAL_BLIT_BUFFER 840
+#define IDC_GENERAL_SILENT_INIT 849
+#define IDC_GENERAL_MULTI_CHANNEL 894
+#define IDC_GENERAL_GAMMA_RED 950
+#define IDC_GENERAL_GAMMA_GREEN 951
+#define IDC_GENERAL_GAMMA_BLUE 952
+#define IDC_GENERAL_DITHER 979
+#define IDC_GENERAL_REOPEN_JOB 1202
+#define IDC_GENERAL_SCAN_MODE 12000
+
+// OEM: the button for an OemType has this id plus the type.
+#define IDC_OEM_FIRST 980
+
+// Sequencer
+#define IDC_SEQPREFS_TRIGGER 257
+#define IDC_SEQPREFS_ITEMS 900
+#define IDC_SEQPREFS_NON_KEYED 901
+#define IDC_SEQPREFS_SAMPLE 902
+#define IDC_SEQPREFS_RESET 903
+#define IDC_SEQPREFS_RESET_ALL 904
+#define IDC_SEQPREFS_TEXT_COLOURS 1000 // sixteen buttons from here
+#define IDC_SEQPREFS_BACK_COLOURS 1100
+#define IDC_SEQPREFS_GROUP_HEADERS 1200
+#define IDC_SEQPREFS_FOLDER 5805
+#define IDC_SEQPREFS_BROWSE 5806
+
+// Animation
+#define IDC_DISK_TEST 903
+#define IDC_DISK_RATING 906
+#define IDC_DISK_DRIVE 921
+#define IDC_DISK_BUFFERING 922
+
+// Both print pages
+#define IDC_PRINT_LINES 11224 // seven boxes from here
+#define IDC_PRINT_ROWS_SPIN 11233
+#define IDC_PRINT_ROWS 11234
+#define IDC_PRINT_COLUMNS_SPIN 11235
+#define IDC_PRINT_COLUMNS 11236
