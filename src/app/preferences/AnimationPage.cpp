@@ -51,7 +51,8 @@ void FillDriveList(HWND combo)
         const UINT type = GetDriveType(DriveRoot(drive).c_str());
         if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR || type == DRIVE_CDROM)
             continue;
-        const LRESULT item = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetDriveLabel(drive).c_str()));
+        const LRESULT item =
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetDriveLabel(drive).c_str()));
         SendMessage(combo, CB_SETITEMDATA, item, static_cast<LPARAM>(drive));
     }
     SendMessage(combo, CB_SETCURSEL, 0, 0);
@@ -60,7 +61,8 @@ void FillDriveList(HWND combo)
 void ShowSelectedDrive(HWND page)
 {
     HWND combo = GetDlgItem(page, IDC_DISK_DRIVE);
-    const auto drive = static_cast<size_t>(SendMessage(combo, CB_GETITEMDATA, SendMessage(combo, CB_GETCURSEL, 0, 0), 0));
+    const auto drive =
+        static_cast<size_t>(SendMessage(combo, CB_GETITEMDATA, SendMessage(combo, CB_GETCURSEL, 0, 0), 0));
     if (drive < g_ratings.size())
         g_shownDrive = drive;
     SetDlgItemInt(page, IDC_DISK_RATING, g_ratings[g_shownDrive], TRUE);
