@@ -1,0 +1,243 @@
+#include "remote/Actions.h"
+
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "app/frame/MainFrame.h"
+#include "job/JobState.h"
+#include "job/files/JobPaths.h"
+#include "job/list/JobGroups.h"
+#include "job/list/Numbering.h"
+#include "platform/base/Text.h"
+#include "platform/board/Zrp.h"
+#include "platform/store/Store.h"
+#include "playout/run/RunPanel.h"
+#include "playout/sequencer/EventEditDlg.h"
+#include "playout/shotbox/ShotBoxIds.h"
+#include "playout/strip/JobList.h"
+#include "remote/RemoteControl.h"
+
+#include <map>
+
+namespace {
+
+// Keeps a jog control that repeats its key from flooding the lists.
+constexpr ULONGLONG MOVE_INTERVAL_MILLISECONDS = 100;
+constexpr int EVENTS_PER_PAGE = 4;
+
+struct Move {
+    int events; // in the sequencer; negative is up
+    UINT shotBoxCommand;
+};
+
+constexpr Keyword<Move> MOVES[]{
+    {"down", {1, ID_SHOT_STEP_FORWARD}},
+    {"up", {-1, ID_SHOT_STEP_BACK}},
+    {"pageup", {-EVENTS_PER_PAGE, IDC_SHOT_SCROLL_UP}},
+    {"pagedown", {EVENTS_PER_PAGE, IDC_SHOT_SCROLL_DOWN}},
+};
+
+bool InSequencer()
+{
+    return g_nWorkspace == WORKSPACE_SEQUENCER;
+}
+
+void PostToShotBox(UINT command, LPARAM lParam = 0)
+{
+    if (ShotBoxWindow())
+        PostMessage(ShotBoxWindow(), WM_COMMAND, command, lParam);
+}
+
+void FindInShotBox(const std::string& number)
+{
+    if (EnterShotNumber(number))
+        SendMessage(ShotBoxWindow(), WM_COMMAND, IDC_SHOT_FIND, SHOT_FIND_SILENTLY);
+}
+
+void PlayStill(int number, int code)
+{
+    if (const std::optional<StoreImageRecord> image = StoreGetRecord(number))
+        g_pMainFrame->m_wndJobList->PlayStoreImage(code, *image);
+}
+
+void SaveJob()
+{
+    if (g_bUntitled || IsUntitledJobPath(g_szJobPath))
+        CRemoteControl::FileIO(REMOTE_FILE_SAVE_AS, GetFreeJobFileName(), REMOTE_PROMPT_DISCARD);
+    else
+        CRemoteControl::FileIO(REMOTE_FILE_SAVE, g_szJobPath, REMOTE_PROMPT_ASK);
+}
+
+bool AnswersTo(const CRollEvent& event, const std::string& argument)
+{
+    if (const int number = NumberArgument(argument).value_or(0))
+        return LeadingInt(event.NumberText()) == number;
+    const CNameField* name = event.NameField();
+    if (!name)
+        return false;
+    const bool byRenderName = name->GetRenderName().size() >= argument.size();
+    return EqualsNoCase(argument, byRenderName ? name->GetRenderName() : name->GetPathName());
+}
+
+void TakeStart(const std::string& argument)
+{
+    if (g_nWorkspace == WORKSPACE_STORE) {
+        if (EnterShotNumber(argument))
+            PostToShotBox(IDC_SHOT_TAKE, SHOT_FIND_SILENTLY);
+    }
+    else if (const std::optional<int> number = NumberArgument(argument)) {
+        PlayStill(*number, SNC_TAKESTORE);
+    }
+    else {
+        PostFrameCommand(ID_TAKE_TO_VIDEO);
+    }
+    SetCursor(g_hArrowCursor);
+}
+
+void StopRun()
+{
+    if (!g_pRunPanel) {
+        StopBoard();
+        return;
+    }
+    g_pRunPanel->m_bStopRequest = true;
+    g_pRunPanel->OnStop();
+    g_bRemoteRunning = false;
+}
+
+bool AcceptMove(const Move& move)
+{
+    static std::map<int, ULONGLONG> g_adwLastMoveTick;
+    const ULONGLONG now = GetTickCount64();
+    ULONGLONG& last = g_adwLastMoveTick[move.events];
+    if (now - last < MOVE_INTERVAL_MILLISECONDS)
+        return false;
+    last = now;
+    return true;
+}
+
+void InsertBeforeCurrent(const std::string& argument)
+{
+    g_pSeqEventEdit->OnLogUp();
+    if (!NumberArgument(argument))
+        return;
+    // Unchecked, the shot box reads the number as a still's.
+    CheckDlgButton(ShotBoxWindow(), IDC_SHOT_SOURCE, BST_UNCHECKED);
+    FindInShotBox(argument);
+    g_pMainFrame->m_wndJobList->DropStoreSelectionAtCurrentItem();
+}
+
+} // namespace
+
+void RunFileVerb(const ControlCommand& command)
+{
+    static constexpr Keyword<int> KINDS[]{
+        {"open", REMOTE_FILE_OPEN},
+        {"new", REMOTE_FILE_NEW},
+        {"saveas", REMOTE_FILE_SAVE_AS},
+        {"save", REMOTE_FILE_SAVE},
+        {"mru1", REMOTE_FILE_RECENT_FIRST},
+        {"mru2", REMOTE_FILE_RECENT_FIRST + 1},
+        {"mru3", REMOTE_FILE_RECENT_FIRST + 2},
+        {"mru4", REMOTE_FILE_RECENT_FIRST + 3},
+        {"mru5", REMOTE_FILE_RECENT_LAST},
+    };
+    const std::optional<int> kind = MatchKeyword(command.object, KINDS);
+    if (kind == REMOTE_FILE_SAVE)
+        SaveJob();
+    else if (kind)
+        CRemoteControl::FileIO(*kind, command.argument, REMOTE_PROMPT_DISCARD);
+}
+
+void RunLogVerb(const ControlCommand& command)
+{
+    if (command.object.starts_with("down"))
+        PostFrameCommand(InSequencer() ? ID_LOG_DOWN : ID_LOG_EVENT);
+    else if (command.object.starts_with("up") && InSequencer())
+        PostFrameCommand(ID_LOG_UP);
+}
+
+ControlAnswer RunFindPlaylistVerb(const ControlCommand& command)
+{
+    for (CRollEvent* event : AllEvents()) {
+        if (!AnswersTo(*event, command.argument))
+            continue;
+        if (const CRollEvent* item = ItemOrFirstPlayable(event))
+            GoToItem(EventToStripPos(item));
+        return {TRUE};
+    }
+    return {};
+}
+
+void RunFindVerb(const ControlCommand& command)
+{
+    if (NumberArgument(command.argument))
+        FindInShotBox(command.argument);
+}
+
+void RunTakeVerb(const ControlCommand& command)
+{
+    if (command.object.starts_with("advance")) {
+        PostFrameCommand(IDC_RUN_TAKE_NEXT);
+    }
+    else if (command.object.starts_with("predefined")) {
+        if (const std::optional<UINT> button = PresetButton(LeadingInt(command.argument)))
+            PostToShotBox(*button);
+    }
+    else if (command.object.starts_with("current")) {
+        PostFrameCommand(IDC_RUN_JOB);
+    }
+    else {
+        TakeStart(command.argument);
+    }
+}
+
+void RunSetupVerb(const ControlCommand& command)
+{
+    if (const std::optional<int> number = NumberArgument(command.argument))
+        PlayStill(*number, PLAY_STORE_PREVIEW);
+    else
+        SendFrameCommand(ID_SETUP_EVENT_KEY);
+}
+
+void RunRunVerb(const ControlCommand& command)
+{
+    if (command.object.starts_with("current")) {
+        g_bRemoteRunning = true;
+        PostFrameCommand(IDC_RUN_TAKE_NEXT);
+    }
+    else if (command.object.starts_with("start")) {
+        GoToItem(1);
+        g_bRemoteRunning = true;
+        PostFrameCommand(IDC_RUN_JOB);
+    }
+    else if (command.object.starts_with("stop")) {
+        StopRun();
+    }
+}
+
+void RunMoveVerb(const ControlCommand& command)
+{
+    const std::optional<Move> move = MatchKeyword(command.object, MOVES);
+    if (!move || !AcceptMove(*move))
+        return;
+    if (InSequencer()) {
+        for (int step = 0; step < std::abs(move->events); ++step)
+            move->events > 0 ? g_pSeqEventEdit->SelectNextEvent() : g_pSeqEventEdit->SelectPreviousEvent();
+    }
+    else if (command.argument.empty()) {
+        PostToShotBox(move->shotBoxCommand);
+    }
+    else {
+        PostToShotBox(ID_SHOT_MOVE_LINES, LeadingInt(command.argument));
+    }
+}
+
+void RunSequencerVerb(const ControlCommand& command)
+{
+    if (IsJobBusy())
+        return;
+    if (command.object.starts_with("delete"))
+        g_pMainFrame->OnCutEvent();
+    else if (command.object.starts_with("insert") && InSequencer())
+        InsertBeforeCurrent(command.argument);
+}

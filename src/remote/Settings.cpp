@@ -1,0 +1,270 @@
+#include "remote/Settings.h"
+
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "app/bars/EditorBar.h"
+#include "app/frame/MainFrame.h"
+#include "editors/cg/CGView.h"
+#include "editors/cg/EditorGlue.h"
+#include "editors/store/StoreTransfers.h"
+#include "editors/store/StoreView.h"
+#include "job/JobState.h"
+#include "platform/base/Text.h"
+#include "platform/effects/Effects.h"
+#include "platform/grabber/Grabber.h"
+#include "platform/store/Store.h"
+#include "playout/channels/ProgramChannelBar.h"
+#include "playout/run/RunPanel.h"
+#include "playout/sequencer/RollView.h"
+#include "playout/shotbox/ShotBoxBar.h"
+#include "playout/strip/JobList.h"
+#include "remote/JobSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+
+using Argument = const std::string&;
+using Setting = void (*)(Argument);
+
+constexpr size_t LONGEST_SEARCH_TEXT = MAX_PATH - 1;
+constexpr int CHANNEL_COUNT = 3;
+
+constexpr Keyword<int> CHILD_WINDOW_STATES[]{
+    {"normal", SW_SHOWNORMAL}, {"maximized", SW_SHOWMAXIMIZED}, {"minimized", SW_MINIMIZE}};
+
+bool IsOn(Argument argument)
+{
+    return EqualsNoCase(argument, "on");
+}
+
+// Only the mark changes; each owner reads its button when it needs it.
+void Check(HWND parent, int id, Argument argument)
+{
+    if (parent)
+        CheckDlgButton(parent, id, IsOn(argument) ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void SetFrameState(Argument argument)
+{
+    if (const std::optional<int> state = MatchKeyword(argument, CHILD_WINDOW_STATES)) {
+        ShowWindow(*g_pMainFrame, *state);
+    }
+    else if (argument.starts_with("hide")) {
+        ShowWindow(*g_pMainFrame, SW_HIDE);
+    }
+    else if (argument.starts_with("foreground")) {
+        ShowWindow(*g_pMainFrame, SW_SHOWNORMAL);
+        SetForegroundWindow(*g_pMainFrame);
+    }
+}
+
+void SetViewState(const CView* view, Argument argument)
+{
+    if (const std::optional<int> state = MatchKeyword(argument, CHILD_WINDOW_STATES); state && view)
+        ShowWindow(GetParent(*view), *state);
+}
+
+void SetOpenViewState(const CView* view, UINT workspaceCommand, Argument argument)
+{
+    if (!view)
+        return;
+    SendFrameCommand(workspaceCommand);
+    SetViewState(view, argument);
+}
+
+void SetSequencerState(Argument argument)
+{
+    SendFrameCommand(ID_WORKSPACE_SEQUENCER);
+    SetViewState(g_pRollView, argument);
+}
+
+void SetModule(Argument argument)
+{
+    static constexpr Keyword<UINT> MODULES[]{
+        {"store", ID_WORKSPACE_STORE},          {"logo", ID_WORKSPACE_LOGO},      {"cg", ID_WORKSPACE_CG},
+        {"sequencer", ID_WORKSPACE_SEQUENCER},  {"roll", ID_WORKSPACE_SEQUENCER}, {"fx", ID_WORKSPACE_ANIMATION},
+        {"framegrab", ID_WORKSPACE_FRAME_GRAB},
+    };
+    for (const auto& [name, command] : MODULES)
+        if (EqualsNoCase(argument, name))
+            PostFrameCommand(command);
+}
+
+void SetOnline(Argument argument)
+{
+    if (IsOn(argument) != g_bOnLine)
+        g_pMainFrame->ToggleOnLine();
+}
+
+void SetPreviewButton(Argument argument)
+{
+    if (!argument.empty())
+        Check(BarWindow(IDW_PROGRAM_CHANNEL_BAR), IDC_CHANNEL_PREVIEW, argument);
+    else if (const std::optional<StoreImageRecord> image = StoreGetFirstSelected())
+        g_pMainFrame->m_wndJobList->PlayStoreImage(SNC_SHOWSTORE, *image);
+}
+
+void SetProgramChannel(Argument argument)
+{
+    if (const int channel = LeadingInt(argument); channel >= 1 && channel <= CHANNEL_COUNT)
+        g_pMainFrame->m_wndProgramStrips->SelectChannel(IDC_CHANNEL_FIRST + channel - 1);
+}
+
+// "345" makes image 345 the first preset, "2 345" the second.
+void SetPreset(Argument argument)
+{
+    const std::optional<int> leading = NumberArgument(argument);
+    if (!leading)
+        return;
+    const size_t blank = argument.rfind(' ');
+    const std::optional<UINT> button = PresetButton(blank == std::string::npos ? 1 : *leading);
+    if (button && EnterShotNumber(argument.substr(blank + 1)))
+        g_pMainFrame->m_wndShotBoxBar->SavePreset(*button);
+}
+
+bool SetFolio(Argument argument)
+{
+    static constexpr Keyword<int> SCOPES[]{
+        {"global", STORE_FOLIO_GLOBAL}, {"system", STORE_FOLIO_SYSTEM}, {"personal", STORE_FOLIO_PERSONAL}};
+    std::optional<int> folio = MatchKeyword(argument, SCOPES);
+    if (!folio)
+        folio = NumberArgument(argument);
+    return folio && StoreSetFolio(*folio);
+}
+
+void SetSortKey(Argument argument)
+{
+    static constexpr Keyword<int> KEYS[]{
+        {"number", STORE_SORT_NUMBER}, {"keywords", STORE_SORT_KEYWORDS},     {"title", STORE_SORT_TITLE},
+        {"date", STORE_SORT_DATE},     {"resolution", STORE_SORT_RESOLUTION}, {"user", STORE_SORT_USER},
+    };
+    if (const std::optional<int> key = MatchKeyword(ToLower(argument), KEYS))
+        StoreSetKey(*key);
+}
+
+template <StoreSearchOperation OPERATION>
+void Search(Argument argument)
+{
+    std::string text = argument.substr(0, LONGEST_SEARCH_TEXT);
+    StoreSearchQuery(OPERATION, &text, OPERATION == STORE_SEARCH_GO ? TRUE : LeadingInt(argument));
+}
+
+void DropSelectionIntoJob(Argument)
+{
+    g_pMainFrame->m_wndJobList->DropStoreSelectionAtCurrentItem();
+}
+
+void DropFolioIntoJob(Argument argument)
+{
+    if (const std::optional<int> folio = NumberArgument(argument); folio && StoreSetFolio(*folio)) {
+        StoreOnCommand(ID_STORE_SELECT_ALL, 0);
+        DropSelectionIntoJob(argument);
+    }
+}
+
+void SetFrameGrab(Argument argument)
+{
+    static constexpr Keyword<UINT> COMMANDS[]{
+        {"field1", IDC_GRAB_FIELD_1},
+        {"field0", IDC_GRAB_FIELD_0},
+        {"frame", IDC_GRAB_FULL_FRAME},
+        {"grab", IDC_GRAB_GRAB},
+        {"clipboardgrab", IDC_GRAB_TO_CLIPBOARD},
+        {"storegrab", IDC_GRAB_TO_STORE},
+        {"live", IDC_GRAB_LIVE},
+    };
+    const std::optional<UINT> command = MatchKeyword(ToLower(argument), COMMANDS);
+    const HWND tabs = GetWindow(BarWindow(IDW_FRAME_GRAB_BAR), GW_CHILD);
+    const HWND dialog = GetWindow(GetWindow(tabs, GW_CHILD), GW_HWNDNEXT);
+    if (!command || !dialog)
+        return;
+    if (*command >= IDC_GRAB_FULL_FRAME && *command <= IDC_GRAB_FIELD_1) {
+        CheckRadioButton(dialog, IDC_GRAB_FULL_FRAME, IDC_GRAB_FIELD_1, *command);
+        SendMessage(dialog, WM_COMMAND, *command, 0);
+    }
+    else {
+        PostFrameCommand(*command);
+    }
+}
+
+// "left top height width", or a word that shows or hides the preview.
+void SetAnimationPreview(Argument argument)
+{
+    if (!NumberArgument(argument)) {
+        if (!argument.empty())
+            SendEffectsCommand(FXCMD_SHOWPREVIEW, !EqualsNoCase(argument, "off"));
+        return;
+    }
+    const std::vector<std::string> words = Split(argument, " ");
+    const auto number = [&](size_t index) {
+        return index < words.size() ? std::clamp<int>(LeadingInt(words[index]), SHRT_MIN, SHRT_MAX) : 0;
+    };
+    const FXPreviewPlace place{
+        .top = number(1), .left = number(0), .bottom = number(1) + number(2), .right = number(0) + number(3)};
+    SendEffectsCommand(FXCMD_PLACEPREVIEW, reinterpret_cast<LPARAM>(&place));
+}
+
+constexpr Keyword<Setting> JOB_SETTINGS[]{
+    {"in", [](Argument argument) { SetEventTime(FIELD_IN, argument); }},
+    {"out", [](Argument argument) { SetEventTime(FIELD_OUT, argument); }},
+    {"duration", [](Argument argument) { SetEventTime(FIELD_DURATION, argument); }},
+    {"transition", SetEventTransition},
+    {"speedvalue", SetEventSpeed},
+    {"speed", SetEventFrames},
+    {"wait", SetEventWait},
+    {"name", SetEventName},
+    {"background", SetPageBackground},
+    {"direction", SetEventPattern},
+    {"rendername", SetEventRenderName},
+    {"text", SetPageText},
+    {"online", SetOnline},
+    {"layout", SetPageTemplate},
+    {"imagetojob", DropSelectionIntoJob},
+    {"jobposition", SetJobPosition},
+    {"trigger", SetGroupTriggers},
+    {"foldertojob", DropFolioIntoJob},
+    {"board", SetEventChannels},
+};
+
+constexpr Keyword<Setting> PROGRAM_SETTINGS[]{
+    {"module", SetModule},
+    {"cycle", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_CYCLE, argument); }},
+    {"display", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_LIVE_UPDATE, argument); }},
+    {"learnmode", [](Argument argument) { Check(ShotBoxWindow(), IDC_SHOT_LEARN, argument); }},
+    {"window", SetFrameState},
+    {"predefined", SetPreset},
+    {"program", SetProgramChannel},
+    {"clear", [](Argument) { g_pMainFrame->m_wndProgramStrips->SelectBoardChannel(); }},
+    {"previewwindow", [](Argument argument) { SetOpenViewState(g_pCGView, ID_WORKSPACE_CG, argument); }},
+    {"storeclipboard", [](Argument title) { PasteClipboardToStore(title.empty() ? "Automation" : title, true); }},
+    {"storewindow", [](Argument argument) { SetOpenViewState(g_pStoreView, ID_WORKSPACE_STORE, argument); }},
+    {"sort", SetSortKey},
+    {"sequencerwindow", SetSequencerState},
+    {"searchchar", Search<STORE_SEARCH_APPEND>},
+    {"searchcancel", Search<STORE_SEARCH_CANCEL>},
+    {"searchgo", Search<STORE_SEARCH_GO>},
+    {"searchstring", Search<STORE_SEARCH_SET_TEXT>},
+    {"searchon", [](Argument) { PostFrameCommand(ID_STORE_SEARCH); }},
+    {"searchsort", Search<STORE_SEARCH_SORT>},
+    {"framegrab", SetFrameGrab},
+    {"dvewindow", SetAnimationPreview},
+    {"previewbutton", SetPreviewButton},
+};
+
+} // namespace
+
+ControlAnswer RunSetVerb(const ControlCommand& command)
+{
+    if (command.object.starts_with("folio"))
+        return {SetFolio(command.argument)};
+    // A save or the generator serves calls between its steps, and the job must hold still for them.
+    std::optional<Setting> setting = IsJobBusy() ? std::nullopt : MatchKeyword(command.object, JOB_SETTINGS);
+    if (!setting)
+        setting = MatchKeyword(command.object, PROGRAM_SETTINGS);
+    if (setting)
+        (*setting)(command.argument);
+    return {};
+}

@@ -1,0 +1,103 @@
+// The automation object as clients meet it: its members, its life, and a real script.
+
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr long COMMAND_SEQUENCER = 130;
+constexpr long SCRIPT_TRUE = -1;
+
+TEST(Automation, MembersHaveFixedIdsAndCheckTheirArguments)
+{
+    Program program;
+    program.Start();
+    AutomationClient& client = program.Remote();
+
+    DISPID id = 0;
+    for (const char* name : {"result", "TAKE", "Setup", "FileIO", "Command", "ShotBoxControl", "StoreCommand",
+                             "GetWindow", "cgcontrol", "AppControl"})
+        EXPECT_EQ(client.IdOf(name), ++id) << name;
+    EXPECT_EQ(client.IdOf("Play"), DISPID_UNKNOWN);
+
+    EXPECT_EQ(client.TryCall("Take").status, DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(client.TryCall("Take", {"soon"}).status, DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(client.TryCall("GetWindow", {70000L}).status, DISP_E_OVERFLOW);
+    EXPECT_EQ(client.Call("GetWindow", {"0"}).number, HandleToLong(program.Frame()));
+    EXPECT_EQ(client.Call("GetWindow", {6L}).number, 0);
+    EXPECT_EQ(client.Call("StoreCommand", {1L, 2L, 3L, "x"}).number, 0);
+
+    EXPECT_EQ(client.TryCall("Result", {"mine"}, DISPATCH_PROPERTYPUT).status, S_OK);
+    EXPECT_EQ(client.Call("Result").text, "mine");
+    EXPECT_EQ(program.Control("xyz take"), 0);
+    EXPECT_EQ(client.Call("Result").text, "");
+
+    EXPECT_EQ(client.Call("Command", {COMMAND_SEQUENCER, 0L}).number, SCRIPT_TRUE);
+    EXPECT_EQ(client.Call("AppControl", {"get", "sequencerstatus"}).number, 1);
+}
+
+TEST(Automation, NumbersAreNeverReadAsPointersAndLongNamesAreRefused)
+{
+    Program program;
+    program.Start();
+    for (const long command : {878, 880, 881, 882, 884, 889, 891, 892, 900, 992, 993, 994, 995, 996, 1422}) {
+        EXPECT_EQ(program.Remote().Call("Command", {command, 0x1234L}).number, 0) << command;
+        PostMessage(program.Frame(), WM_COMMAND, command, 0x1234);
+    }
+    const std::string before = program.Get("jobname");
+    program.Control("file", "saveas", program.File(std::string(300, 'N') + ".TLJ"));
+    EXPECT_EQ(program.Get("jobname"), before);
+    EXPECT_TRUE(ListFiles(program.Folder(), "NNN*").empty());
+}
+
+TEST(Automation, AClientLaunchesTheProgramAndItsLastReleaseEndsIt)
+{
+    Program program;
+    program.Start();
+    program.Exit();
+
+    auto client = std::make_unique<AutomationClient>();
+    const auto frame = static_cast<HWND>(LongToHandle(client->Call("GetWindow", {0L}).number));
+    DWORD processId = 0;
+    GetWindowThreadProcessId(frame, &processId);
+    const UniqueHandle process{OpenProcess(SYNCHRONIZE, FALSE, processId)};
+    ASSERT_TRUE(process);
+    EXPECT_EQ(client->Call("CGControl", {"get", "total", ""}).number, 1);
+
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    EXPECT_EVENTUALLY(IsWindowVisible(frame), FALSE);
+    EXPECT_EQ(client->Call("CGControl", {"get", "total", ""}).number, 1);
+    client.reset();
+    EXPECT_EVENTUALLY(WaitForSingleObject(process.get(), 0), DWORD{WAIT_OBJECT_0});
+    EXPECT_FALSE(FileExists(program.File("BOOT.DAT")));
+}
+
+TEST(Automation, ServesAProgramThatStartedHidden)
+{
+    Program program;
+    program.Setting("Preferences", "OemShowMaximized", "FALSE");
+    program.Start("-S");
+    EXPECT_FALSE(IsWindowVisible(program.Frame()));
+    program.MakePages({"Unseen", "Also unseen"});
+    EXPECT_EQ(program.Get("jobimage"), "00002 00000 Also unseen");
+}
+
+TEST(Automation, TheExampleScriptBuildsSavesAndPlaysItsShow)
+{
+    Program program;
+    program.Start();
+    const std::string script = JoinPath(BuildPath("TESSALY_SOURCE"), "examples\\news-show.vbs");
+    const std::string job = program.File("NEWS.TLJ");
+    const std::string command = "cscript //nologo \"" + script + "\" \"" + job + "\" /step <NUL";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    program.Exit();
+    program.Start();
+    program.Control("file", "open", job);
+    EXPECT_EQ(program.Get("total"), "5");
+    EXPECT_EQ(program.Get("firstjobimage"), "00001 00000 Headlines");
+    EXPECT_EQ(program.Get("nextjobimage"), "00002 00000 Presenter");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// A title's way from the keyboard into its event, its tile and the job file.
+
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int FIRST_TILE = 18000;
+constexpr UINT COMMAND_LOG_PAGE = 1218;
+constexpr UINT COMMAND_UNDO = 1211;
+
+class Typing : public testing::Test {
+protected:
+    void SetUp() override { program.Start(); }
+
+    void Type(const std::string& text)
+    {
+        const HWND editor = program.Window(ProgramWindow::CgEditor);
+        Await("the editor's focus", [&] { return FocusBeside(editor) == editor; });
+        TypeText(text);
+    }
+
+    // A page is named after its first line.
+    std::string CurrentName()
+    {
+        const std::string answer = program.Get("jobimage");
+        return answer.substr(std::min(answer.size(), sizeof "00001 00000"));
+    }
+
+    std::vector<std::string> AllNames()
+    {
+        std::vector<std::string> names;
+        for (int item = 1; item <= LeadingInt(program.Get("total")); ++item) {
+            program.Set("jobposition", std::to_string(item));
+            names.push_back(CurrentName());
+        }
+        return names;
+    }
+
+    // The middle of a tile, without its frame and caption.
+    std::vector<Pixel> TilePixels(int tile)
+    {
+        const Picture picture = ScreenPicture(program.Item(FIRST_TILE + tile));
+        std::vector<Pixel> pixels;
+        for (int y = picture.height / 10; y < picture.height * 3 / 4; ++y)
+            pixels.insert(pixels.end(), picture.Row(y) + picture.width / 10, picture.Row(y) + picture.width * 9 / 10);
+        return pixels;
+    }
+
+    Program program;
+};
+
+TEST_F(Typing, ThreeTypedPagesSurviveSaveAndRestartEachOnItsOwnTile)
+{
+    const std::vector<std::string> texts{"First title", "WWWW second WWWW", "3"};
+    for (const std::string& text : texts) {
+        if (text != texts.front())
+            program.Command(COMMAND_LOG_PAGE);
+        Type(text);
+        ASSERT_EVENTUALLY(CurrentName(), text);
+    }
+    Click(program.Item(FIRST_TILE));
+    ASSERT_EVENTUALLY(CurrentName(), texts[0]);
+
+    program.Control("file", "saveas", program.File("TYPED.TLJ"));
+    program.Exit();
+    program.Start();
+    EXPECT_EQ(AllNames(), texts);
+    EXPECT_EVENTUALLY((std::set{TilePixels(0), TilePixels(1), TilePixels(2)}.size()), texts.size());
+}
+
+TEST_F(Typing, ClipboardKeysActOnce)
+{
+    Type("ab");
+    ASSERT_EVENTUALLY(CurrentName(), "ab");
+    PressKey('A', {VK_CONTROL});
+    PressKey('X', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
+    Type("c");
+    ASSERT_EVENTUALLY(CurrentName(), "ababc");
+    program.Command(COMMAND_UNDO);
+    EXPECT_EVENTUALLY(CurrentName(), "abab");
+}
+
+TEST_F(Typing, AnEditKeepsThePagesPushAndItsLength)
+{
+    program.Set("text", "Before");
+    program.Set("transition", "push");
+    program.Set("speed", "17");
+    program.Set("text", "After");
+    program.Command(130);
+    constexpr int TRANSITION_BOX = 5201;
+    constexpr int FRAMES_EDIT = 5202;
+    EXPECT_EVENTUALLY(WindowText(program.Item(TRANSITION_BOX)), "Push");
+    EXPECT_EVENTUALLY(LeadingInt(WindowText(program.Item(FRAMES_EDIT))), 17);
+}
+
+TEST_F(Typing, MovingTheCurrentItemBehindTheEditorsBackOverwritesNoPage)
+{
+    const std::vector<std::string> texts{"One", "Two", "Three"};
+    program.MakePages(texts);
+    program.Set("module", "sequencer");
+    program.Set("jobposition", "home");
+    program.Control("move", "down");
+    program.Set("module", "cg");
+    EXPECT_EVENTUALLY(CurrentName(), "Two");
+    EXPECT_EQ(AllNames(), texts);
+}
+
+} // namespace
