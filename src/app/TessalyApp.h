@@ -7,6 +7,8 @@
 #include <vector>
 
 class CMainFrame;
+class HostWatcher;
+class SingleInstance;
 
 /// The application: start-up and shut-down, the keys that work everywhere, and the switch between workspaces.
 class CTessalyApp : public CWinApp {
@@ -29,7 +31,18 @@ public:
     bool m_bNoSplash = false;
 
 private:
+    bool StartOle();
+    bool StartServices();
+    bool StartFrame();
+    void StopServices();
+    void AddWorkspaceTemplates();
+
+    std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<HostWatcher> m_hostWatcher;
+    bool m_bRemoteAccess = false; ///< OLE is up and clients are served
+    bool m_bServicesStarted = false;
+    WorkspaceMode m_nLastWorkspace = WORKSPACE_NONE;
 };
 
 extern CTessalyApp g_theApp;

@@ -7,7 +7,7 @@ class CEditDialogBar : public CDockingBar {
 public:
     CEditDialogBar() : CDockingBar(Relayout::Bottom) {}
 
-    /// Offers a message to the CG editor, and to the bar itself when the editor leaves it.
+    /// Offers a message to the CG editor; 0 when the editor leaves it.
     LRESULT OnEditorMessage(UINT message, WPARAM wParam, LPARAM lParam);
     /// Has the editor make its pages.
     int InitTabbedDialog();

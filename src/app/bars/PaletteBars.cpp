@@ -1,0 +1,55 @@
+#include "app/bars/PaletteBars.h"
+
+#include "app/AppState.h"
+#include "app/ResourceIds.h"
+#include "app/bars/EditDialogBar.h"
+#include "app/frame/MainFrame.h"
+#include "platform/cgeditor/CGEditor.h"
+#include "platform/framework/WindowTools.h"
+#include "platform/scrapbook/Scrapbook.h"
+
+namespace {
+
+constexpr UINT WM_TEMPLATE_REGISTRY = WM_USER + 0x120;
+
+bool IsEditorCommand(UINT id)
+{
+    // Only the program itself may send a command with a pointer, and it never does so through the palette.
+    return id != IDOK && id != IDCANCEL && id != IDNO && !CGCommandCarriesPointer(id);
+}
+
+} // namespace
+
+LRESULT CGPaletteBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (!IsEditorCommand(LOWORD(wParam)))
+            return 0;
+        SendToEditDialogBar(message, wParam, lParam);
+        [[fallthrough]];
+    case WM_SETFOCUS:
+        g_pMainFrame->FocusEditor();
+        return 0;
+    case WM_NOTIFY:
+    case WM_CHAR:
+    case WM_TIMER:
+    case WM_TEMPLATE_REGISTRY:
+        return SendToEditDialogBar(message, wParam, lParam);
+    default:
+        return CPaletteBar::WindowProc(message, wParam, lParam);
+    }
+}
+
+void CScrapbookBar::OpenScrapBook()
+{
+    const RECT place = RectInParent(Item(IDC_SCRAP_BOOK_PLACE));
+    ::DestroyWindow(Item(IDC_SCRAP_BOOK_PLACE));
+    g_hwndScrapBook = SB_ExOpen("SCRAPBOOK.DAT", m_hWnd, place);
+}
+
+void CScrapbookBar::OnDocked()
+{
+    CPaletteBar::OnDocked();
+    Invalidate();
+}
