@@ -12,11 +12,26 @@ using Commands = std::vector<UINT>;
 constexpr UINT GAP = 0;
 
 /// The commands in the order of the pictures in toolbars/editor.svg and toolbars/sequencer.svg.
-constexpr UINT EDITOR_PICTURES[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_CUT, ID_COPY, ID_PASTE, ID_ONLINE_TOGGLE, ID_PLAY_DIRECT,
-    ID_LIVE_PREVIEW, ID_TAKE_TO_VIDEO, ID_WORKSPACE_CG, ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE,
-    ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO, ID_CONTEXT_HELP, ID_APP_EXIT, ID_ABOUT,
-    ID_FONT_MANAGER};
+constexpr UINT EDITOR_PICTURES[] = {ID_FILE_NEW,
+                                    ID_FILE_OPEN,
+                                    ID_FILE_SAVE,
+                                    ID_CUT,
+                                    ID_COPY,
+                                    ID_PASTE,
+                                    ID_ONLINE_TOGGLE,
+                                    ID_PLAY_DIRECT,
+                                    ID_LIVE_PREVIEW,
+                                    ID_TAKE_TO_VIDEO,
+                                    ID_WORKSPACE_CG,
+                                    ID_WORKSPACE_SEQUENCER,
+                                    ID_WORKSPACE_STORE,
+                                    ID_WORKSPACE_ANIMATION,
+                                    ID_WORKSPACE_FRAME_GRAB,
+                                    ID_WORKSPACE_LOGO,
+                                    ID_CONTEXT_HELP,
+                                    ID_APP_EXIT,
+                                    ID_ABOUT,
+                                    ID_FONT_MANAGER};
 constexpr UINT EVENT_PICTURES[] = {ID_CUT_EVENT, ID_COPY_EVENT,   ID_PASTE_EVENT, ID_LOG_UP,
                                    ID_LOG_DOWN,  ID_CONTRACT_ALL, ID_EXPAND_ALL};
 
@@ -41,9 +56,24 @@ void AddIf(bool condition, Commands& row, const Commands& commands)
 Commands StoreEditionRow()
 {
     const bool full = !IsTitlerEdition();
-    Commands row{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, GAP, ID_CUT, ID_COPY, ID_PASTE, GAP, ID_ONLINE_TOGGLE,
-                 ID_PLAY_DIRECT, GAP, ID_LIVE_PREVIEW, GAP, ID_TAKE_TO_VIDEO, GAP, ID_WORKSPACE_CG,
-                 ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE};
+    Commands row{ID_FILE_NEW,
+                 ID_FILE_OPEN,
+                 ID_FILE_SAVE,
+                 GAP,
+                 ID_CUT,
+                 ID_COPY,
+                 ID_PASTE,
+                 GAP,
+                 ID_ONLINE_TOGGLE,
+                 ID_PLAY_DIRECT,
+                 GAP,
+                 ID_LIVE_PREVIEW,
+                 GAP,
+                 ID_TAKE_TO_VIDEO,
+                 GAP,
+                 ID_WORKSPACE_CG,
+                 ID_WORKSPACE_SEQUENCER,
+                 ID_WORKSPACE_STORE};
     AddIf(full && EditionHas(EDITION_ANIMATION), row, {ID_WORKSPACE_ANIMATION});
     row.push_back(ID_WORKSPACE_FRAME_GRAB);
     AddIf(full && g_chEdition == 'V', row, {ID_WORKSPACE_LOGO});

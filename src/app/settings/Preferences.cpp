@@ -175,7 +175,8 @@ bool LoadRaster()
 void OfferRelaunch()
 {
     const char* name = g_chEdition == 'C' ? "Pictavo" : "Tessaly";
-    const auto question = Format("Parameters have changed that require %s to be re-launched. Exit %s now ?", name, name);
+    const auto question =
+        Format("Parameters have changed that require %s to be re-launched. Exit %s now ?", name, name);
     if (ToolkitMessageBox(*g_pMainFrame, question, GetProductTitle(), MB_YESNO) == IDYES) {
         g_bRelaunchPending = true;
         g_pMainFrame->Post(WM_COMMAND, ID_APP_EXIT);

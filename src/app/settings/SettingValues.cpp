@@ -14,10 +14,9 @@ struct OemSetting {
 };
 
 constexpr OemSetting OEM_SETTINGS[] = {
-    {-2, OEM_NONE, "PXS"},    {-1, OEM_NONE, "PXS"},     {0, OEM_NONE, "PXS"},
-    {1, OEM_HARVEL, "PXS"},   {2, OEM_CORVANE, "QY"},    {3, OEM_TOLVANE, "PXS"},
-    {4, OEM_KESTO, "PXS"},    {5, OEM_GASTREL, "PXS"},   {6, OEM_HOSTED, "PXS"},
-    {7, OEM_VELKIN, nullptr}, {8, OEM_SOLVARD, nullptr}, {9, OEM_BRONTEL, nullptr},
+    {-2, OEM_NONE, "PXS"},           {-1, OEM_NONE, "PXS"},    {0, OEM_NONE, "PXS"},      {1, OEM_HARVEL, "PXS"},
+    {2, OEM_CORVANE, "QY"},          {3, OEM_TOLVANE, "PXS"},  {4, OEM_KESTO, "PXS"},     {5, OEM_GASTREL, "PXS"},
+    {6, OEM_HOSTED, "PXS"},          {7, OEM_VELKIN, nullptr}, {8, OEM_SOLVARD, nullptr}, {9, OEM_BRONTEL, nullptr},
     {11, OEM_VELKIN_FILES, nullptr},
 };
 
@@ -56,7 +55,8 @@ DiskRatings ParseDiskRatings(std::string_view text)
 bool IsExtensionInList(std::string_view list, std::string_view fileName)
 {
     const auto extension = ExtensionOf(fileName);
-    return std::ranges::any_of(Split(list, ", "), [&](const auto& type) { return EqualsNoCase('.' + type, extension); });
+    return std::ranges::any_of(Split(list, ", "),
+                               [&](const auto& type) { return EqualsNoCase('.' + type, extension); });
 }
 
 int SaneRasterSide(int value, int fallback)
