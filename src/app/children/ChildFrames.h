@@ -11,20 +11,26 @@ public:
     void FitToVideo(int& cx, int& cy, const RECT* client = nullptr, const RECT* limit = nullptr) const;
 
 protected:
-    RECT DefaultPlacement() const override;
-    /// Gives the frame the display aspect again.
-    void SnapToVideo();
+    RECT DefaultPlacement(const RECT& freeArea) const override;
 };
 
-/// The CG editor's frame.
-class CChildFrame : public CVideoFrame {
+/// A video frame that takes the display aspect again whenever the operator has sized it.
+class CSnappingVideoFrame : public CVideoFrame {
 public:
-    CChildFrame();
+    using CVideoFrame::CVideoFrame;
 
 protected:
     void OnEnterSizeMove() override;
     void OnExitSizeMove() override;
-    void OnDestroy() override;
+};
+
+/// The CG editor's frame.
+class CChildFrame : public CSnappingVideoFrame {
+public:
+    CChildFrame();
+
+protected:
+    void EndEditor() override;
 };
 
 /// The sequencer's frame, whose height snaps to whole event rows.
@@ -33,8 +39,7 @@ public:
     CChildRollFrame();
 
 protected:
-    void AdjustSize(int& cx, int& cy) const override;
-    void OnWindowPosChanging(WINDOWPOS& position) override;
+    void AdjustClientSize(SIZE& size) const override;
 };
 
 /// The animation editor's frame.
@@ -43,9 +48,9 @@ public:
     CDveChildFrame();
 
 protected:
+    void EndEditor() override;
     void OnEnterSizeMove() override;
     void OnExitSizeMove() override;
-    void OnDestroy() override;
 };
 
 /// The still store's frame, whose size snaps to whole thumbnails.
@@ -54,18 +59,17 @@ public:
     CStoreChildFrame();
 
 protected:
-    void AdjustSize(int& cx, int& cy) const override;
+    void AdjustClientSize(SIZE& size) const override;
 };
 
 /// The frame grabber's frame, the only one that Close destroys.
-class CFrameChildFrame : public CVideoFrame {
+class CFrameChildFrame : public CSnappingVideoFrame {
 public:
     CFrameChildFrame();
 
 protected:
-    void OnEnterSizeMove() override;
-    void OnExitSizeMove() override;
-    void OnDestroy() override;
+    void EndEditor() override;
+    void OnClose() override;
 };
 
 /// The logo composer's frame, never larger than the composer can use.
@@ -74,5 +78,5 @@ public:
     CLogoChildFrame();
 
 protected:
-    void AdjustSize(int& cx, int& cy) const override;
+    void AdjustClientSize(SIZE& size) const override;
 };

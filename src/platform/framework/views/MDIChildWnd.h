@@ -12,7 +12,7 @@ public:
     /// Creates the window, hidden, with the view inside.
     bool Create(CMDIFrameWnd& mainFrame, const CMultiDocTemplate& docTemplate, CView& view, const char* title);
     /// Shows the frame and makes it the active child.
-    void ActivateFrame(bool maximized);
+    virtual void ActivateFrame(bool maximized);
     /// Whether the frame is first shown maximised.
     virtual bool OpensMaximized() const { return false; }
     bool DestroyWindow() override;
