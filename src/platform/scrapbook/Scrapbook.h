@@ -9,8 +9,10 @@
 
 #include <windows.h>
 
-// The child of the scrap book's window that shows the entries and takes drops.
+// The children of the scrap book's window. The list shows the entries and takes drops.
 constexpr int SCRAPBOOK_LIST_ID = 102;
+constexpr int SCRAPBOOK_ADD_ID = 22200;
+constexpr int SCRAPBOOK_DELETE_ID = 22201;
 
 // Opens or creates the file (a bare name lies in the program folder) and creates the scrap book's window in the given
 // rectangle of the parent. Notifications go to the top-level window that the parent has at this moment.
@@ -33,7 +35,7 @@ bool SB_CheckSpace(unsigned long long bytes);
 std::string SB_GetTmpName(int kind);
 // The name of a numbered temporary entry.
 std::string SB_BuildTmpName(int kind, int number);
-// Makes a temporary entry of the given type from the record, or without one from the entry that is being dropped.
+// Makes a temporary entry of the given type from a copy of the record. False without a record.
 bool SB_AddTmp(const std::string& name, int entryType, const ScrapbookRecord* record);
 
 // The blocks that a lookup copies.

@@ -17,10 +17,10 @@ enum ScrapKind : int {
 // How a dropped record is to be used.
 enum ScrapVariant : int {
     SCRAP_DROP_DEFAULT = 0,    // a page replaces the page; a picture is placed as by SCRAP_DROP_AS_PICTURE
-    SCRAP_DROP_AS_PICTURE = 1, // CG editor command 996 with 0
+    SCRAP_DROP_AS_PICTURE = 1, // placed on the page at its own size
     SCRAP_DROP_AS_PAGE = 2,
-    SCRAP_DROP_CODE_M1 = 4,  // 996 with the code -1
-    SCRAP_DROP_CODE_M2 = 15, // 996 with the code -2
+    SCRAP_DROP_AS_BACKGROUND = 4, // behind the page
+    SCRAP_DROP_AS_INSET = 15,     // on the page, small
 };
 
 // An object on its way into or out of the scrap book. The record owns its blocks.
