@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/docking/DockingBar.h"
+#include "playout/channels/ChannelIds.h"
+
+#include <optional>
+
+struct StripDropInfo;
+
+// The bar that shows the board's output channels as monitors and holds the selected channel.
+class CProgramChannelBar : public CDockingBar {
+public:
+    static constexpr int MAX_CHANNELS = 3;
+
+    CProgramChannelBar() : CDockingBar(Relayout::Bottom, false) {}
+
+    // Carries out a command of one of the bar's buttons. False for any other command.
+    bool HandleCommand(UINT id);
+    // Shows, places and checks the controls for the channel count, the edition and the settings.
+    void LayoutControls();
+    SIZE CalcFixedLayout(bool horizontal) override;
+
+    // By its radio button's id; any other id is ignored.
+    void SelectChannel(UINT id);
+    // A click on a monitor: selects its channel and takes the current event.
+    void OnChannelPanel(UINT id);
+    // CLR: blanks the selected channel. The board's answer.
+    int SelectBoardChannel() const;
+    void ToggleRenderingFlag(UINT id) const;
+    void OnExpand();
+    void OnCollapse();
+
+    // The Program/Preview toggle is on Preview.
+    bool IsPreviewing() const;
+    HWND Monitor(int channel) const { return Item(IDC_CHANNEL_MONITOR_FIRST + channel); }
+
+    int m_nChannel = 0;     // from 0
+    int m_nChannelMask = 1; // the same as a bit
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+
+private:
+    LRESULT OnProgramStripNotify(WPARAM code, LPARAM record);
+    std::optional<int> ChannelOfWindow(HWND window) const;
+    std::optional<int> ChannelOfDrop(const StripDropInfo& drop) const;
+    void PlayDroppedImage(const StripDropInfo* drop);
+    int BarWidth() const;
+    void LayoutMonitors() const;
+    void LayoutTopRow() const;
+    void LayoutRenderingButtons() const;
+    void SetExpanded(bool expanded);
+
+    bool m_bExpanded = false; // all monitors are shown, side by side
+    bool m_bLaidOut = false;
+};
