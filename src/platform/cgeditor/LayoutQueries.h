@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Bytes.h"
+#include "platform/cgeditor/TitleType.h"
 
 #include <windows.h>
 
@@ -9,16 +10,6 @@
 
 // Questions to a layout record. A null or empty record means the page in the editor; a damaged one reads as a blank
 // still page and is never changed. All of these work before the editor has started.
-
-// How a page comes on. 0 to 4 are also the entries of the tool bar's title-type list.
-enum TitleType : int {
-    TITLE_STILL = 0,
-    TITLE_ROLL = 1,
-    TITLE_CRAWL = 2,
-    TITLE_REVEAL = 3,
-    TITLE_ANIMATION = 4,       // moved by the animation editor
-    TITLE_ANIMATION_FILE = 10, // its background is an imported animation
-};
 
 int CGDLL_getLayoutType(const Bytes* layout);
 // Without a record it sets the type of the editor's page and of the callback (else current) event's stored layout.
@@ -37,7 +28,8 @@ std::string getLayoutBackground(const Bytes* layout);
 double getLayoutDuration(const Bytes* layout);
 void setLayoutDuration(Bytes* layout, double frames);
 
-// Inverses of each other; 0 gives 0.
+// Inverses of each other; 0 gives 0. A speed is in screens a second: a transition covers one screen, and when the
+// editor's page is a roll or a crawl, it covers as many as it has to travel.
 double CGDLL_getSpeedFromDuration(int milliseconds);
 int CGDLL_getDurationFromSpeed(double speed);
 

@@ -1,0 +1,125 @@
+#include "platform/cgeditor/page/Templates.h"
+
+#include "platform/cgeditor/TitleType.h"
+
+namespace cg {
+namespace {
+
+constexpr Pixel AMBER = 0xFFFFC233;
+constexpr Pixel YELLOW = 0xFFFFE81F;
+constexpr Pixel SKY = 0xFF8FD8FF;
+constexpr Pixel MINT = 0xFF8CF0A8;
+constexpr Pixel RED = 0xFFD7263D;
+constexpr Pixel SILVER = 0xFFDDE5F0;
+constexpr Pixel NAVY = 0xFF0A1F44;
+constexpr Pixel ROYAL = 0xFF17478F;
+constexpr Pixel NAVY_GLASS = 0xF00A1F44;
+constexpr Pixel ROYAL_GLASS = 0xC817478F;
+constexpr char SERIF[] = "Times New Roman";
+
+// Text on a panel needs no edge.
+TextStyle PanelStyle(int size, bool bold, Pixel colour)
+{
+    return {.size = size, .bold = bold, .edge = 0, .shadow = bold ? 3 : 0, .fillColour = colour};
+}
+
+Shape Box(int x, int y, int width, int height, Pixel colour, Pixel endColour)
+{
+    return {x, y, width, height, colour, endColour};
+}
+
+TextBlock LeftBlock(int x, int y, std::vector<Line> lines)
+{
+    return {.x = x, .y = y, .alignment = Alignment::Left, .lines = std::move(lines)};
+}
+
+Page LowerThird()
+{
+    constexpr int TOP = 796;
+    constexpr int HEIGHT = SAFE_BOTTOM - TOP;
+    constexpr int TEXT_LEFT = SAFE_LEFT + 60;
+    TextBlock name = LeftBlock(TEXT_LEFT, TOP + 96, {{PanelStyle(66, true, PIXEL_WHITE), L"Name Surname"}});
+    name.growsUp = true;
+    return {.shapes = {Box(SAFE_LEFT, TOP, SAFE_RIGHT - SAFE_LEFT, HEIGHT, NAVY_GLASS, ROYAL_GLASS),
+                       Box(SAFE_LEFT, TOP, 20, HEIGHT, AMBER, AMBER)},
+            .blocks = {name, LeftBlock(TEXT_LEFT, TOP + 100, {{PanelStyle(46, false, AMBER), L"Role or place"}})}};
+}
+
+Page FullPage()
+{
+    Shape backdrop = Box(0, 0, PAGE_WIDTH, PAGE_HEIGHT, ROYAL, NAVY);
+    backdrop.blendsDown = true;
+    TextBlock heading = LeftBlock(SAFE_LEFT, 270, {{PanelStyle(96, true, PIXEL_WHITE), L"Heading"}});
+    heading.growsUp = true;
+    TextStyle body = PanelStyle(60, false, SILVER);
+    body.spacing = 150;
+    return {.shapes = {backdrop, Box(SAFE_LEFT, 288, SAFE_RIGHT - SAFE_LEFT, 8, AMBER, AMBER & 0x00FFFFFF)},
+            .blocks = {heading, LeftBlock(SAFE_LEFT, 340,
+                                          {{body, L"First point"}, {body, L"Second point"}, {body, L"Third point"}})}};
+}
+
+Page CreditRoll()
+{
+    const TextStyle role{.size = 42, .bold = false, .edge = 2, .shadow = 3, .fillColour = AMBER};
+    const TextStyle name{.size = 64, .edge = 2, .shadow = 4};
+    TextBlock block{.y = SAFE_TOP + 60, .lines = {}};
+    for (const wchar_t* job : {L"Presenter", L"Camera", L"Editor", L"Producer"})
+        block.lines.insert(block.lines.end(), {{role, job}, {name, L"Name Surname"}, {name, L""}});
+    block.lines.pop_back();
+    return {.type = TITLE_ROLL, .blocks = {block}};
+}
+
+Page Crawl()
+{
+    constexpr int TOP = 876;
+    return {.type = TITLE_CRAWL,
+            .shapes = {Box(0, TOP, PAGE_WIDTH, SAFE_BOTTOM - TOP, NAVY_GLASS, NAVY_GLASS),
+                       Box(0, TOP - 6, PAGE_WIDTH, 6, AMBER, AMBER)},
+            .blocks = {
+                LeftBlock(SAFE_LEFT, TOP + 14, {{PanelStyle(56, true, PIXEL_WHITE), L"The latest news runs here"}})}};
+}
+
+} // namespace
+
+const Page& SubtitleTemplate()
+{
+    static const Page page{.blocks = {{.y = SAFE_BOTTOM,
+                                       .growsUp = true,
+                                       .lines = {{{.size = 58, .edge = 4, .shadow = 3}, L"Subtitle text"}}}}};
+    return page;
+}
+
+const std::vector<PageTemplate>& Templates()
+{
+    static const std::vector<PageTemplate> templates{{"Lower Third", LowerThird()},
+                                                     {"Subtitle", SubtitleTemplate()},
+                                                     {"Full Page", FullPage()},
+                                                     {"Credit Roll", CreditRoll()},
+                                                     {"Crawl", Crawl()}};
+    return templates;
+}
+
+const std::vector<NamedStyle>& Styles()
+{
+    static const std::vector<NamedStyle> styles{
+        {"Standard", {}},
+        {"Headline", {.size = 110, .edge = 4, .shadow = 8}},
+        {"Body", {.size = 56, .bold = false, .edge = 2, .shadow = 4}},
+        {"Small print", {.size = 40, .bold = false, .edge = 2, .shadow = 2}},
+        {"Yellow", {.fillColour = YELLOW}},
+        {"Amber", {.fillColour = AMBER}},
+        {"Sky", {.fillColour = SKY, .edgeColour = NAVY}},
+        {"Mint", {.fillColour = MINT}},
+        {"Plain white", {.edge = 0, .shadow = 0}},
+        {"Plain black", {.edge = 0, .shadow = 0, .fillColour = PIXEL_BLACK}},
+        {"Soft shadow", {.bold = false, .edge = 0, .shadow = 8}},
+        {"Alert", {.size = 96, .edge = 5, .fillColour = RED, .edgeColour = PIXEL_WHITE}},
+        {"Serif", {.face = SERIF, .size = 80, .edge = 2}},
+        {"Quotation", {.face = SERIF, .size = 80, .bold = false, .italic = true, .edge = 2}},
+        {"Sport", {.size = 96, .italic = true, .edge = 6, .fillColour = YELLOW, .edgeColour = NAVY}},
+        {"Typewriter", {.face = "Courier New", .size = 64, .edge = 2}},
+    };
+    return styles;
+}
+
+} // namespace cg
