@@ -1,0 +1,109 @@
+#include "platform/cgeditor/play/AnimationFile.h"
+
+#include "platform/base/Paths.h"
+#include "platform/image/PictureFile.h"
+#include "platform/image/PictureOps.h"
+#include "platform/recorddb/RecordDb.h"
+
+#include <algorithm>
+
+namespace cg {
+namespace {
+
+constexpr char EXTENSION[] = ".PXA";
+constexpr char FRAMES_TABLE[] = "ForwardFrames";
+constexpr char MARK[] = "Tessaly animation";
+
+constexpr DbKey KEY_MARK = 0;
+constexpr DbKey KEY_SIZE = 1;
+constexpr int RECORDS_PER_FRAME = 2;
+constexpr int FRAMING_PAIRS = 2;
+
+DbKey PictureKey(std::size_t frame)
+{
+    return static_cast<DbKey>(RECORDS_PER_FRAME * (frame + 1));
+}
+
+int LengthOf(DbHandle table)
+{
+    return DbCount(table) / RECORDS_PER_FRAME - FRAMING_PAIRS;
+}
+
+std::pair<int, int> ReadPair(DbHandle table, DbKey key)
+{
+    constexpr int LARGEST = 8192;
+    const Bytes record = DbRead(table, key).value_or(Bytes{});
+    ByteReader in{record};
+    const int first = std::clamp(in.Int32(), -LARGEST, LARGEST);
+    return {first, std::clamp(in.Int32(), -LARGEST, LARGEST)};
+}
+
+bool WritePair(DbHandle table, DbKey key, int first, int second)
+{
+    ByteWriter out;
+    out.Int32(first);
+    out.Int32(second);
+    return DbWrite(table, key, out.Data());
+}
+
+bool WriteFraming(DbHandle table, DbKey base, const AnimationClip& clip)
+{
+    return DbWrite(table, base + KEY_MARK, AsBytes(MARK)) && WritePair(table, base + KEY_SIZE, clip.width, clip.height);
+}
+
+} // namespace
+
+Picture AnimationClip::Screen(std::size_t frame) const
+{
+    Picture screen{width, height};
+    DrawOver(screen, DecodePicture(frames[frame].picture), frames[frame].x, frames[frame].y);
+    return screen;
+}
+
+bool IsAnimationPath(const std::string& path)
+{
+    return HasExtension(path, EXTENSION);
+}
+
+std::optional<int> AnimationLength(const std::string& path)
+{
+    const UniqueDb file{DbOpenToRead(path)};
+    const UniqueDb table{DbOpenTable(file.get(), FRAMES_TABLE)};
+    const int length = LengthOf(table.get());
+    return length > 0 ? std::optional{length} : std::nullopt;
+}
+
+std::optional<AnimationClip> ReadAnimation(const std::string& path)
+{
+    const UniqueDb file{DbOpenToRead(path)};
+    const UniqueDb table{DbOpenTable(file.get(), FRAMES_TABLE)};
+    const auto [width, height] = ReadPair(table.get(), KEY_SIZE);
+    const int length = LengthOf(table.get());
+    if (length <= 0 || !IsSanePictureSize(width, height))
+        return std::nullopt;
+
+    AnimationClip clip{width, height};
+    for (int frame = 0; frame < length; ++frame) {
+        const auto [x, y] = ReadPair(table.get(), PictureKey(frame) + 1);
+        clip.frames.push_back({x, y, DbRead(table.get(), PictureKey(frame)).value_or(Bytes{})});
+    }
+    return clip;
+}
+
+bool WriteAnimation(const std::string& path, const AnimationClip& clip)
+{
+    DbRemoveFile(path);
+    const UniqueDb file{DbOpen(path)};
+    const UniqueDb table{DbOpenTable(file.get(), FRAMES_TABLE, true)};
+    DbTransaction transaction{file.get()};
+    for (std::size_t index = 0; index < clip.frames.size(); ++index) {
+        const AnimationFrame& frame = clip.frames[index];
+        if (!DbWrite(table.get(), PictureKey(index), frame.picture) ||
+            !WritePair(table.get(), PictureKey(index) + 1, frame.x, frame.y))
+            return false;
+    }
+    return WriteFraming(table.get(), 0, clip) && WriteFraming(table.get(), PictureKey(clip.frames.size()), clip) &&
+           transaction.Commit();
+}
+
+} // namespace cg

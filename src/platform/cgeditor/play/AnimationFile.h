@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+#include "platform/image/Picture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A .PXA animation is a record file. Its table "ForwardFrames" holds two records for each frame, the picture (a PXS
+// file image) and then its corner on the screen, between two records that open the table and two that close it.
+namespace cg {
+
+struct AnimationFrame {
+    int x = 0;
+    int y = 0;
+    Bytes picture{};
+};
+
+struct AnimationClip {
+    int width = 0;
+    int height = 0;
+    std::vector<AnimationFrame> frames{};
+
+    // The whole screen at the clip's size; clear where the frame is damaged.
+    Picture Screen(std::size_t frame) const;
+};
+
+bool IsAnimationPath(const std::string& path);
+
+// The length in frames, by the number of records alone. Nothing without the file or its table, or when that is too
+// short to hold a frame.
+std::optional<int> AnimationLength(const std::string& path);
+
+// Nothing unless it has a frame.
+std::optional<AnimationClip> ReadAnimation(const std::string& path);
+[[nodiscard]] bool WriteAnimation(const std::string& path, const AnimationClip& clip);
+
+} // namespace cg
