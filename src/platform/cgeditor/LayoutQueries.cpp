@@ -101,7 +101,8 @@ int getRegulatedFrames(HWND, int frames)
 {
     const Page& page = TheStudio().editor.CurrentPage();
     frames = FRAME_COUNTS.Clamp(frames);
-    if (const std::optional<int> length = IsAnimationPath(page.background) ? AnimationLength(page.background) : std::nullopt)
+    if (const std::optional<int> length =
+            IsAnimationPath(page.background) ? AnimationLength(page.background) : std::nullopt)
         return std::max(1, (frames + *length / 2) / *length) * *length;
     return IsMoving(page) && frames == 0 ? DefaultFrames(page.type) : frames;
 }

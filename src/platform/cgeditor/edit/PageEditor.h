@@ -8,9 +8,25 @@
 
 namespace cg {
 
-enum class Layer { Text, Draw };
-enum class VerticalPlace { Top, Middle, Bottom };
-enum class CaretMove { Left, Right, Up, Down, RowStart, RowEnd, BlockStart, BlockEnd };
+enum class Layer {
+    Text,
+    Draw
+};
+enum class VerticalPlace {
+    Top,
+    Middle,
+    Bottom
+};
+enum class CaretMove {
+    Left,
+    Right,
+    Up,
+    Down,
+    RowStart,
+    RowEnd,
+    BlockStart,
+    BlockEnd
+};
 
 constexpr int NO_OBJECT = -1;
 
@@ -19,7 +35,12 @@ constexpr int NO_OBJECT = -1;
 class PageEditor {
 public:
     // Changes of one gesture that follow each other are undone together.
-    enum class Gesture { None, Typing, Dragging, Setting };
+    enum class Gesture {
+        None,
+        Typing,
+        Dragging,
+        Setting
+    };
 
     PageEditor();
 

@@ -59,7 +59,11 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-enum class Alignment : std::uint8_t { Left, Centre, Right };
+enum class Alignment : std::uint8_t {
+    Left,
+    Centre,
+    Right
+};
 
 // Lines that move together. There is always at least one.
 struct TextBlock {

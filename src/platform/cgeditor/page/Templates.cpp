@@ -83,9 +83,9 @@ Page Crawl()
 
 const Page& SubtitleTemplate()
 {
-    static const Page page{.blocks = {{.y = SAFE_BOTTOM,
-                                       .growsUp = true,
-                                       .lines = {{{.size = 58, .edge = 4, .shadow = 3}, L"Subtitle text"}}}}};
+    static const Page page{
+        .blocks = {
+            {.y = SAFE_BOTTOM, .growsUp = true, .lines = {{{.size = 58, .edge = 4, .shadow = 3}, L"Subtitle text"}}}}};
     return page;
 }
 

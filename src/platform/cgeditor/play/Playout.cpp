@@ -9,7 +9,13 @@ namespace cg {
 namespace {
 
 // The transition classes that the board can play.
-enum TransitionClass { CLASS_WIPE = 1, CLASS_TILE = 2, CLASS_LOUVRE = 3, CLASS_CROSS_FADE = 9, CLASS_PUSH = 13 };
+enum TransitionClass {
+    CLASS_WIPE = 1,
+    CLASS_TILE = 2,
+    CLASS_LOUVRE = 3,
+    CLASS_CROSS_FADE = 9,
+    CLASS_PUSH = 13
+};
 
 constexpr int PATTERN_REVEAL_LETTERS = 1;
 

@@ -49,12 +49,11 @@ Player Scroller(const Page& page, const View& screen, PictureLibrary& pictures)
         DrawShapes(strip, page, view, pictures.Source());
     DrawTexts(strip, page, view);
 
-    const board::Scroll scroll{
-        .direction = rolls ? board::ScrollDirection::Up : board::ScrollDirection::Left,
-        .strip = Share(std::move(strip)),
-        .offset = static_cast<int>(rolls ? corner.x : corner.y),
-        .background =
-            Share(rolls ? RenderBackground(page, screen, pictures.Source()) : RenderBackdrop(page, screen, pictures))};
+    const board::Scroll scroll{.direction = rolls ? board::ScrollDirection::Up : board::ScrollDirection::Left,
+                               .strip = Share(std::move(strip)),
+                               .offset = static_cast<int>(rolls ? corner.x : corner.y),
+                               .background = Share(rolls ? RenderBackground(page, screen, pictures.Source())
+                                                         : RenderBackdrop(page, screen, pictures))};
     return [scroll](unsigned channels, int frames) {
         board::Scroll timed = scroll;
         timed.frames = frames;

@@ -12,11 +12,14 @@ namespace cg {
 struct Presentation {
     SharedPicture still{}; // all there is to a still page, and the preview of a moving one
     std::function<void(unsigned channels, int frames)> play{}; // set for a moving page
-    int frames = 0;       // the page's own length
-    double screens = 1.0; // what a speed has to cover
+    int frames = 0;                                            // the page's own length
+    double screens = 1.0;                                      // what a speed has to cover
 };
 
-enum class RevealUnit { Lines, Letters };
+enum class RevealUnit {
+    Lines,
+    Letters
+};
 
 // Whether the page has to be played from its layout, since no single picture can stand for it.
 bool IsMoving(const Page& page);

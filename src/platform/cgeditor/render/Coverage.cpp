@@ -40,7 +40,8 @@ std::vector<Pixel> Blend(Pixel colour, Pixel endColour, int first, int count, fl
     for (int i = 0; i < count; ++i) {
         const float share = std::clamp((static_cast<float>(first + i) + HALF - start) / (end - start), 0.0F, 1.0F);
         const auto mix = [&](unsigned (*channel)(Pixel)) {
-            return Rounded(std::lerp(static_cast<float>(channel(colour)), static_cast<float>(channel(endColour)), share));
+            return Rounded(
+                std::lerp(static_cast<float>(channel(colour)), static_cast<float>(channel(endColour)), share));
         };
         colours[i] = MakePixel(mix(RedOf), mix(GreenOf), mix(BlueOf), mix(AlphaOf));
     }

@@ -130,7 +130,8 @@ View FittedView(int width, int height)
 
 Picture RenderBackground(const Page& page, const View& view, const PictureSource& pictures)
 {
-    const SharedPicture picture = page.background.empty() ? nullptr : pictures(page.background, view.width, view.height);
+    const SharedPicture picture =
+        page.background.empty() ? nullptr : pictures(page.background, view.width, view.height);
     return picture ? *picture : Picture{view.width, view.height};
 }
 

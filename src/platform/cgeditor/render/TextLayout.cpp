@@ -141,8 +141,9 @@ Bounds TextLayout::Extent() const
 
 std::size_t TextLayout::RowOf(TextPosition position) const
 {
-    const auto after =
-        std::ranges::upper_bound(m_rows, position, {}, [](const Row& row) { return TextPosition{row.line, row.first}; });
+    const auto after = std::ranges::upper_bound(m_rows, position, {}, [](const Row& row) {
+        return TextPosition{row.line, row.first};
+    });
     return after - m_rows.begin() - 1;
 }
 

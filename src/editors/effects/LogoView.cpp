@@ -1,0 +1,56 @@
+#include "editors/effects/LogoView.h"
+
+#include "app/AppState.h"
+#include "app/TessalyApp.h"
+#include "app/bars/EditorBar.h"
+#include "app/bars/PaletteBars.h"
+#include "app/frame/MainFrame.h"
+#include "platform/effects/Effects.h"
+#include "platform/framework/WindowTools.h"
+#include "platform/framework/bars/StatusBar.h"
+
+bool LogoDoc::OnNewDocument()
+{
+    SetTitle("Logo Compose");
+    return CDocument::OnNewDocument();
+}
+
+LogoView::~LogoView()
+{
+    if (g_pLogoView == this)
+        g_pLogoView = nullptr;
+}
+
+void LogoView::OnInitialUpdate()
+{
+    g_pLogoView = this;
+    CMainFrame& frame = *g_pMainFrame;
+    auto& bar = g_apEditorBar[WORKSPACE_LOGO];
+    bar = std::make_unique<CEditorBar>(*frame.m_wndLogoBar);
+    bar->m_hWndEditor = LC_Init(g_hInstance, m_hWnd, frame, GetMenu(frame), bar->m_hWnd, *frame.m_wndStatusBar);
+    LC_Dlg(bar->m_hWnd, WM_INITDIALOG, 0, 0);
+    LC_BindPalette(*frame.m_wndLogoPalette);
+    frame.FocusEditor();
+}
+
+void LogoView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    const bool started = activate && g_apEditorBar[WORKSPACE_LOGO];
+    if (started && g_nWorkspace == WORKSPACE_LOGO)
+        return;
+    CView::OnActivateView(activate, activated, deactivated);
+    if (started) {
+        g_theApp.SwitchWorkspace(WORKSPACE_LOGO);
+        BringWindowToTop(GetParent(m_hWnd));
+        g_pMainFrame->FocusEditor();
+    }
+    if (activate)
+        g_pMainFrame->SetActiveView(this, false);
+}
+
+void LogoView::OnSize(UINT type, int cx, int cy)
+{
+    CView::OnSize(type, cx, cy);
+    if (const auto& bar = g_apEditorBar[WORKSPACE_LOGO])
+        MoveWindowTo(bar->m_hWndEditor, {0, 0, cx, cy});
+}
