@@ -93,9 +93,12 @@ public:
     // Rows and their selection in the event list.
     // Draws the rows after the first `skip` from y down to `bottom`, and returns the y below them.
     int DrawRows(HDC dc, int y, int width, int bottom, int skip);
-    int ClickSelect(int top, int skip, int clickY, int* hitIndex, bool exclusive);
-    bool SelectRange(int targetLine, int headerLine);
-    void SelectFieldAt(POINT point, int kind);
+    // An exclusive click selects its row alone; any other toggles it. The row may be another group's.
+    void ClickSelect(const CRollEvent& hit, bool exclusive);
+    // Selects the row on a list line, if it is one of this group's, and no other.
+    void SelectRange(int targetLine, int headerLine);
+    // Pick a cell, by a point in a row as last drawn or in the first selected row, and focus it in the editor.
+    void SelectFieldAt(int index, POINT point);
     bool FocusFieldOfKind(FieldKind kind);
 
     CRollEvent* m_pFirstEvent = nullptr; // the header

@@ -18,4 +18,4 @@ using ExportProgress = std::function<void()>;
 [[nodiscard]] bool ExportSubtitleTextFile(const std::string& path, const ExportProgress& step);
 
 // The name under which a text export is written when the operator chose this one.
-std::string TextExportPath(std::string chosen);
+std::string TextExportPath(const std::string& chosen);

@@ -9,7 +9,6 @@
 #include <array>
 #include <memory>
 
-class CEventGroup;
 class CRollEvent;
 
 // The event editor: shows the current event's fields and writes an edited value into every selected event. It also
@@ -18,18 +17,22 @@ class CEventEditDlg : public CDialog, public EventEditorSite {
 public:
     ~CEventEditDlg() override;
 
-    // ---- The page and its values: EventEditDlg.cpp
+    // ---- The page and its values: EventEditDlg.cpp, EditorCommands.cpp
     bool OnInitDialog() override;
     HWND EditorWindow() const override { return m_hWnd; }
     // Carries out a command of the page, the sequencer's menu or its keys. False for any other command.
     bool HandleCommand(UINT id, UINT code);
     // Commits one control to the selection.
     void OnFieldChanged(HWND control);
+    // Commits the edits that were typed into since they were shown.
+    void CommitTyping();
     // Writes the editor's value of one kind of field into the selected events.
     void StoreFieldInSelection(FieldKind kind);
-    // Takes what was typed but not yet committed into the event, provided it is the one shown. Null: the current one.
+    // CommitTyping, provided that this event (null: any) is the one shown and is selected alone.
     void ReadEventFields(CRollEvent* event = nullptr);
     void RecalcTimes() override;
+    // Shows the event's times as they are now, sparing a box that is being typed into.
+    void ShowTimes() const;
 
     // ---- The clock: EditorClock.cpp
     void OnSetInTime();
@@ -75,18 +78,22 @@ public:
     bool m_bRefreshOnPaint = false;     // the list's next paint shows the current event in the editor
 
 private:
+    void ShowTypedFields() const;
+    bool HandleControl(UINT id, UINT code);
+    void FocusField(FieldKind kind, int editId) const;
     void OnSelchangeTrigger();
     void OnAnimationSource();
     void OnFramesSpeed();
     void ApplyFramesSpeedToAll();
-    void FocusField(int id) const;
     void PresetClock() const;
     void SetTimeFromClock(FieldKind kind, int editId);
+    void LoadPage(int page, EventKindClass kindClass);
+    void ChoosePattern(const CRollEvent& page, UINT button);
     void ApplyRegistryEffect(CRollEvent& event, UINT button);
-    void MoveTo(CRollEvent* (*target)(CRollEvent&));
+    void ConvertSelection(TransitionIndex to, bool changeKinds);
+    void LogPage(int position);
 
     std::array<std::unique_ptr<CTimeCodeEdit>, 3> m_apTimeEdits;
-    UINT_PTR m_nClockTimer = 0;
     int m_nPatternPage = PATTERN_PAGE_RESET;
     EventKindClass m_nPatternPageClass = KIND_CLASS_SPARE;
 };

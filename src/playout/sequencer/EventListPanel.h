@@ -61,11 +61,15 @@ private:
     RECT RowArea() const;
     int LastTopRow() const;
     void ScrollTo(int topRow);
+    void TellFollowers() const;
+    void LayoutColumns(int labelWidth) const;
     void DrawRows(HDC dc);
+    void FitHeadingsToRows() const;
     void DrawNumberLabels() const;
     CRollEvent* EventAtPoint(POINT point) const;
-    void SelectByClick(CRollEvent& hit, UINT flags, int y);
-    void FollowClick(CRollEvent& hit);
+    void SelectByClick(CRollEvent& hit, UINT flags);
+    void PreviewCurrentEvent() const;
+    CEventGroup* ShowNewRows(CEventGroup* group);
 
     UniqueBitmap m_pBackBitmap;
     int m_cxDesign = 1;

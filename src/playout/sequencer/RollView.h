@@ -40,6 +40,5 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
-    void OnSetFocus(HWND previous) override;
     bool OnEraseBkgnd(HDC dc) override;
 };

@@ -13,11 +13,11 @@ public:
     // A negative part gives 00:00:00:00.
     void SetTime(int hours, int minutes, int seconds, int frames);
     void GetTime(int* hours, int* minutes, int* seconds, int* frames);
+    // Carries what was typed into the proper form.
+    void UpdateFromWindow();
 
     // Refuses any text that is not a time code.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    int m_nFrameRate;
 
 protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -34,11 +34,11 @@ private:
     Selection GetSelection() const;
     void PutCaret(int position) const;
     void ShowText();
-    void UpdateFromWindow();
     void Overwrite(int start, int end, char digit);
     void OnKeyOverSelection(UINT key, Selection selection);
     void OnKeyAtCaret(UINT key, UINT flags, int caret);
 
+    int m_nFrameRate;
     std::string m_pszText = "00:00:00:00";
     bool m_bSettingText = false;
 };

@@ -1,0 +1,70 @@
+#include "playout/sequencer/CurrentEvent.h"
+
+#include "app/frame/MenuState.h"
+#include "job/list/JobGroups.h"
+#include "job/list/Numbering.h"
+#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/EventListPanel.h"
+
+CRollEvent* ShownEvent()
+{
+    const int key = g_pSeqEventEdit->m_nShownEventKey;
+    const auto groupSpan = static_cast<int>(EventKey(1, 0));
+    const auto eventSpan = static_cast<int>(EventKey(0, 1));
+    return key < 0 ? nullptr : FindEvent(key / groupSpan, key % groupSpan / eventSpan);
+}
+
+CRollEvent* CurrentRow()
+{
+    if (CRollEvent* shown = ShownEvent(); shown && shown->m_bSelected)
+        return shown;
+    CRollEvent* selected = FirstSelectedEvent();
+    return selected ? selected : GetCurrentEditEvent();
+}
+
+void ShowCurrentRowInEditor()
+{
+    if (CRollEvent* event = CurrentRow())
+        event->ShowInEditor();
+}
+
+std::vector<CRollEvent*> SelectedEvents()
+{
+    std::vector<CRollEvent*> events = AllEvents();
+    std::erase_if(events, [](const CRollEvent* event) { return !event->m_bSelected; });
+    return events;
+}
+
+CRollEvent* RowOf(CRollEvent* event)
+{
+    return event && !event->m_pGroup->m_bExpanded ? event->m_pGroup->m_pFirstEvent : event;
+}
+
+void ShowStripItemInList()
+{
+    if (g_pEventListPanel && g_pJobStripSite)
+        g_pEventListPanel->EnsureVisible(StripPosToListLine(g_pJobStripSite->m_nCurrentItem));
+}
+
+void RedrawEventList()
+{
+    if (g_pEventListPanel)
+        g_pEventListPanel->Redraw();
+}
+
+void MoveStripTo(const CRollEvent* event)
+{
+    if (event && g_pJobStripSite)
+        g_pJobStripSite->SelectItem(EventToStripPos(event), 0, true);
+}
+
+void ShowChangedJob()
+{
+    if (g_pEventListPanel)
+        g_pEventListPanel->UpdateScrollBar();
+    RedrawEventList();
+    if (g_pJobStripSite)
+        g_pJobStripSite->RefreshTiles(0, true);
+    ShowCurrentRowInEditor();
+    UpdateEventCommands(g_nWorkspace);
+}

@@ -1,0 +1,147 @@
+// The event list's looks: headings, rows and footer.
+#include "playout/sequencer/EventListPanel.h"
+
+#include "job/RowStyle.h"
+#include "job/list/JobGroups.h"
+#include "job/list/Numbering.h"
+#include "platform/base/Text.h"
+#include "platform/framework/WindowTools.h"
+#include "platform/toolkit/ToolkitFont.h"
+#include "playout/sequencer/CurrentEvent.h"
+#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/SequencerIds.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ROW_FONT_POINTS = 8;
+constexpr int CELL_SPACING = 2;
+constexpr int DESIGN_LABEL_WIDTH = 120;
+constexpr int DESIGN_EFFECT_WIDTH = 72;
+
+// Each column's heading and footer label.
+constexpr std::pair<int, int> COLUMN_LABELS[] = {{IDC_HEADING_NUMBER, IDC_FOOTER_NUMBER},
+                                                 {IDC_HEADING_LABEL, IDC_FOOTER_NAME},
+                                                 {IDC_HEADING_EFFECT, IDC_FOOTER_EFFECT},
+                                                 {IDC_HEADING_OPTIONS, IDC_FOOTER_REST}};
+
+void Place(HWND control, const RECT& place)
+{
+    if (const RECT now = RectInParent(control); !EqualRect(&now, &place))
+        MoveWindowTo(control, place);
+}
+
+void SetLabel(HWND label, const std::string& text)
+{
+    if (WindowTextOf(label) != text)
+        SetWindowTextA(label, text.c_str());
+}
+
+} // namespace
+
+int CEventListPanel::ChromeHeight() const
+{
+    return Height(WindowRectOf(Item(IDC_LIST_HEADER))) + Height(WindowRectOf(Item(IDC_LIST_FOOTER)));
+}
+
+RECT CEventListPanel::RowArea() const
+{
+    RECT area = ClientRect();
+    area.top = Height(WindowRectOf(Item(IDC_LIST_HEADER)));
+    area.bottom = std::max<int>(area.top, area.bottom - Height(WindowRectOf(Item(IDC_LIST_FOOTER))));
+    area.right = std::max<int>(1, area.right - GetSystemMetrics(SM_CXVSCROLL));
+    return area;
+}
+
+void CEventListPanel::LayoutControls()
+{
+    const RECT client = ClientRect();
+    const RECT rows = RowArea();
+    const int footerHeight = ChromeHeight() - rows.top;
+    g_dEventListScale = std::max(1.0, static_cast<double>(client.right) / m_cxDesign);
+    m_nVisibleRows = Height(rows) / g_nRowHeight;
+    m_pBackBitmap.reset();
+
+    Place(Item(IDC_LIST_SCROLL), {rows.right, 0, client.right, client.bottom});
+    Place(Item(IDC_LIST_HEADER), {0, 0, rows.right, rows.top});
+    Place(Item(IDC_LIST_FOOTER), {0, rows.bottom, rows.right, rows.bottom + footerHeight});
+    LayoutColumns(ScaleColumn(DESIGN_LABEL_WIDTH));
+}
+
+void CEventListPanel::LayoutColumns(int labelWidth) const
+{
+    const RECT header = RectInParent(Item(IDC_LIST_HEADER));
+    const RECT footer = RectInParent(Item(IDC_LIST_FOOTER));
+    const int widths[] = {ScaleColumn(NUMBER_COLUMN_WIDTH), labelWidth, ScaleColumn(DESIGN_EFFECT_WIDTH), header.right};
+    LONG left = 0;
+    for (size_t column = 0; column < std::size(widths); ++column) {
+        const LONG right = std::min(left + widths[column] + CELL_SPACING, header.right);
+        Place(Item(COLUMN_LABELS[column].first), {left, header.top, right, header.bottom});
+        Place(Item(COLUMN_LABELS[column].second), {left, footer.top, right, footer.bottom});
+        left = right;
+    }
+}
+
+bool CEventListPanel::OnEraseBkgnd(HDC /*dc*/)
+{
+    return true;
+}
+
+void CEventListPanel::OnPaint()
+{
+    UpdateTimes();
+    const RECT rows = RowArea();
+    {
+        const PaintDC dc{m_hWnd};
+        if (!m_pBackBitmap)
+            m_pBackBitmap.reset(CreateCompatibleBitmap(dc, rows.right, std::max<int>(rows.bottom, 1)));
+        const MemoryDC buffer{dc, m_pBackBitmap.get()};
+        DrawRows(buffer);
+        BitBlt(dc, 0, rows.top, rows.right, Height(rows), buffer, 0, rows.top, SRCCOPY);
+    }
+    FitHeadingsToRows();
+    DrawNumberLabels();
+    if (std::exchange(g_pSeqEventEdit->m_bRefreshOnPaint, false))
+        ShowCurrentRowInEditor();
+}
+
+void CEventListPanel::DrawRows(HDC dc)
+{
+    const RECT rows = RowArea();
+    FillRect(dc, &rows, GetStockBrush(GRAY_BRUSH));
+    const CRollEvent* top = ListLineToEvent(m_nTopRow + 1);
+    if (!top)
+        return;
+    const ScopedSelect font{dc, ToolkitFont(ROW_FONT_POINTS)};
+    int y = rows.top;
+    int skip = top->m_nIndex - 1;
+    for (CEventGroup* group = top->m_pGroup; group && y < rows.bottom; group = group->m_pNext)
+        y = group->DrawRows(dc, y, rows.right, rows.bottom, std::exchange(skip, 0), true);
+}
+
+// The name cell takes what the other cells leave, so its width is known only from a row that was drawn.
+void CEventListPanel::FitHeadingsToRows() const
+{
+    for (int row = 1; row <= m_nVisibleRows; ++row) {
+        const CRollEvent* event = ListLineToEvent(m_nTopRow + row);
+        if (const CNameField* name = event ? event->NameField() : nullptr) {
+            const int effectColumn = event->IsHeader() ? ScaleColumn(DESIGN_EFFECT_WIDTH) + CELL_SPACING : 0;
+            LayoutColumns(name->m_nWidth - effectColumn);
+            return;
+        }
+    }
+}
+
+void CEventListPanel::DrawNumberLabels() const
+{
+    if (!g_pSeqEventEdit->m_bShowValues)
+        return;
+    const CRollEvent* event = FirstSelectedEvent();
+    const bool hasTransition = event && event->FindField(FIELD_TRANSITION);
+    SetLabel(Item(IDC_FOOTER_NUMBER), event ? event->NumberText() : Format("%04d", CountGroups()));
+    SetLabel(Item(IDC_FOOTER_NAME), event && !event->Label().empty() ? event->Label() : " ");
+    SetLabel(Item(IDC_FOOTER_EFFECT), hasTransition ? TransitionName(event->Value(FIELD_TRANSITION)) : "");
+}

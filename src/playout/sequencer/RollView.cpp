@@ -1,0 +1,79 @@
+#include "playout/sequencer/RollView.h"
+
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "app/TessalyApp.h"
+#include "app/bars/EditorBar.h"
+#include "app/frame/MainFrame.h"
+#include "platform/framework/WindowTools.h"
+#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/SequencerIds.h"
+
+bool RollDoc::OnNewDocument()
+{
+    SetTitle("Sequencer");
+    return true;
+}
+
+// The list is made at once and not on the first paint, which a hidden frame never gets.
+CRollContainerDlg::CRollContainerDlg(HWND view)
+{
+    if (!Create(IDD_ROLL_CONTAINER, view))
+        return;
+    g_apEditorBar[WORKSPACE_SEQUENCER] = std::make_unique<CEditorBar>(g_pSeqEventEdit->m_hWnd, m_hWnd);
+    m_panel = std::make_unique<CEventListPanel>(m_hWnd);
+}
+
+CRollContainerDlg::~CRollContainerDlg()
+{
+    g_apEditorBar[WORKSPACE_SEQUENCER].reset();
+}
+
+void CRollContainerDlg::OnDestroy()
+{
+    g_apEditorBar[WORKSPACE_SEQUENCER].reset();
+    m_panel.reset();
+}
+
+void CRollContainerDlg::OnSize(UINT /*type*/, int cx, int cy)
+{
+    if (m_panel)
+        MoveWindowTo(*m_panel, {0, 0, cx, cy});
+}
+
+bool CRollContainerDlg::OnEraseBkgnd(HDC /*dc*/)
+{
+    return true;
+}
+
+void RollView::OnInitialUpdate()
+{
+    g_pRollView = this;
+    if (!g_pMainFrame->m_pRollList)
+        g_pMainFrame->m_pRollList = std::make_unique<CRollContainerDlg>(m_hWnd);
+    MoveWindowTo(*g_pMainFrame->m_pRollList, ClientRect());
+    if (std::exchange(g_pMainFrame->m_bOnLinePending, false))
+        g_pMainFrame->Post(WM_COMMAND, ID_ONLINE_TOGGLE);
+}
+
+void RollView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    CView::OnActivateView(activate, activated, deactivated);
+    if (!activate || !g_pEventListPanel)
+        return;
+    if (g_nWorkspace != WORKSPACE_SEQUENCER)
+        g_theApp.SwitchWorkspace(WORKSPACE_SEQUENCER);
+    g_pEventListPanel->Redraw();
+}
+
+void RollView::OnSize(UINT /*type*/, int cx, int cy)
+{
+    if (g_pMainFrame->m_pRollList)
+        MoveWindowTo(*g_pMainFrame->m_pRollList, {0, 0, cx, cy});
+}
+
+bool RollView::OnEraseBkgnd(HDC /*dc*/)
+{
+    return true;
+}
