@@ -23,6 +23,7 @@ CRollContainerDlg::CRollContainerDlg(HWND view)
         return;
     g_apEditorBar[WORKSPACE_SEQUENCER] = std::make_unique<CEditorBar>(g_pSeqEventEdit->m_hWnd, m_hWnd);
     m_panel = std::make_unique<CEventListPanel>(m_hWnd);
+    ShowWindow(m_hWnd, SW_SHOWNA);
 }
 
 CRollContainerDlg::~CRollContainerDlg()
