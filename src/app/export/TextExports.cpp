@@ -77,15 +77,16 @@ void CMainFrame::OnExportEbu()
 void CMainFrame::ExportSequenceText(bool subtitlesOnly)
 {
     CommitEdits();
-    const auto chosen = AskFileName(m_hWnd, "txt",
-                                    subtitlesOnly ? "Subtitle Text Files (*.TXT)|*.TXT||" : "Text Files (*.TXT)|*.TXT||");
+    const auto chosen = AskFileName(
+        m_hWnd, "txt", subtitlesOnly ? "Subtitle Text Files (*.TXT)|*.TXT||" : "Text Files (*.TXT)|*.TXT||");
     if (!chosen)
         return;
     const std::string path = TextExportPath(*chosen);
     if (!MayReplace(m_hWnd, *chosen, path))
         return;
     if (subtitlesOnly)
-        RunExport(m_hWnd, "Writing Subtitle Text File...", [&](auto& step) { return ExportSubtitleTextFile(path, step); });
+        RunExport(m_hWnd, "Writing Subtitle Text File...",
+                  [&](auto& step) { return ExportSubtitleTextFile(path, step); });
     else
         RunExport(m_hWnd, "Writing Sequencer Text File...",
                   [&](auto& step) { return ExportSequenceTextFile(path, GetProductTitle(), step); });

@@ -65,11 +65,11 @@ CEventField* PickCell(const CRollEvent& event, Predicate matches)
 
 } // namespace
 
-int CEventGroup::DrawRows(HDC dc, int y, int width, int bottom, int skip, bool showSelection)
+int CEventGroup::DrawRows(HDC dc, int y, int width, int bottom, int skip)
 {
     for (int index = skip + 1; index <= GetEventCount() && y < bottom; ++index, y += g_nRowHeight) {
         CRollEvent& event = *EventAt(index);
-        DrawRow(dc, event, y, width, showSelection && event.m_bSelected);
+        DrawRow(dc, event, y, width, event.m_bSelected);
     }
     return y;
 }

@@ -101,8 +101,8 @@ std::string SequenceLine(CRollEvent& event)
     const CFramesField* frames = event.FramesField();
     const char* transition = event.FindField(FIELD_TRANSITION) ? TransitionName(event.Value(FIELD_TRANSITION)) : "";
     const auto time = [&](FieldKind kind) { return FormatTimeCode(event.Value(kind)); };
-    return Format("%s,%s,%s,%d,%d,%s,\"%s\",%s,%s,%s\r\n", event.NumberText().c_str(), GetOnlineFilePath(&event).c_str(),
-                  transition, event.Value(FIELD_PATTERN), event.Value(FIELD_FRAMES),
+    return Format("%s,%s,%s,%d,%d,%s,\"%s\",%s,%s,%s\r\n", event.NumberText().c_str(),
+                  GetOnlineFilePath(&event).c_str(), transition, event.Value(FIELD_PATTERN), event.Value(FIELD_FRAMES),
                   FormatSpeed(frames ? frames->m_dSpeed : 0, SPEED_DIGITS).c_str(),
                   name ? name->GetPathName().c_str() : "", time(FIELD_IN).c_str(), time(FIELD_OUT).c_str(),
                   time(FIELD_DURATION).c_str());

@@ -23,7 +23,8 @@ namespace {
 // Why the page's background cannot be played from the source just chosen; null when it can.
 const char* SourceRefusal(const CRollEvent& event)
 {
-    const std::string background = event.IsPage() && !event.m_pLayout.empty() ? getLayoutBackground(&event.m_pLayout) : "";
+    const std::string background =
+        event.IsPage() && !event.m_pLayout.empty() ? getLayoutBackground(&event.m_pLayout) : "";
     if (background.empty())
         return nullptr;
     if (IsAnimationFile(background))

@@ -73,7 +73,8 @@ bool Confirm(HWND owner, TransitionIndex from, TransitionIndex to, int index)
                              MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-// IDYES: events of other kinds are replaced as well; IDNO: only pages change. It asks when several groups are concerned.
+// IDYES: events of other kinds are replaced as well; IDNO: only pages change. It asks when several groups are
+// concerned.
 int AskToConvertAll(HWND owner, TransitionIndex to)
 {
     int counted = 0;

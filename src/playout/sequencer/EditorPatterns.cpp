@@ -49,7 +49,8 @@ void GiveEffect(CRollEvent& event, const ChosenEffect& effect)
         name->SetModified();
     }
     // A position that has no button of its own shows as the one that opens the registry.
-    event.SetValue(FIELD_PATTERN, std::clamp(PATTERN_FIRST_DVE + effect.position - 1, PATTERN_FIRST_DVE, LAST_DVE_PATTERN));
+    event.SetValue(FIELD_PATTERN,
+                   std::clamp(PATTERN_FIRST_DVE + effect.position - 1, PATTERN_FIRST_DVE, LAST_DVE_PATTERN));
     event.MarkChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "playout/sequencer/EventEditorPage.h"
 
 #include "app/Commands.h"
+#include "app/ResourceIds.h"
 #include "app/frame/MainFrame.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
@@ -20,7 +21,7 @@ void AttachPage(HWND page)
 {
     g_pSeqEventEdit->Attach(page);
     g_pSeqEventEdit->OnInitDialog();
-    const HACCEL keys = LoadAcceleratorsA(ResourceModule(), MAKEINTRESOURCEA(ID_WORKSPACE_SEQUENCER));
+    const HACCEL keys = LoadAcceleratorsA(ResourceModule(), MAKEINTRESOURCEA(IDR_SEQUENCER_KEYS));
     SendMessageA(page, TKM_TABACCEL, reinterpret_cast<WPARAM>(keys), reinterpret_cast<LPARAM>(page));
     g_bEventPageCreated = true;
 }

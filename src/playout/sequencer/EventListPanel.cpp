@@ -111,8 +111,8 @@ void CEventListPanel::ScrollTo(int topRow)
     m_nCursorLine += std::exchange(m_nTopRow, topRow) - topRow;
 
     const int page = std::max(m_nVisibleRows, 1);
-    const SCROLLINFO info{sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 1, lastTopRow + page, static_cast<UINT>(page),
-                          topRow + 1, 0};
+    const SCROLLINFO info{
+        sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 1, lastTopRow + page, static_cast<UINT>(page), topRow + 1, 0};
     SetScrollInfo(Item(IDC_LIST_SCROLL), SB_CTL, &info, TRUE);
 }
 

@@ -119,7 +119,7 @@ void CEventListPanel::DrawRows(HDC dc)
     int y = rows.top;
     int skip = top->m_nIndex - 1;
     for (CEventGroup* group = top->m_pGroup; group && y < rows.bottom; group = group->m_pNext)
-        y = group->DrawRows(dc, y, rows.right, rows.bottom, std::exchange(skip, 0), true);
+        y = group->DrawRows(dc, y, rows.right, rows.bottom, std::exchange(skip, 0));
 }
 
 // The name cell takes what the other cells leave, so its width is known only from a row that was drawn.

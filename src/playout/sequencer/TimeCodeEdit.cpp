@@ -214,6 +214,4 @@ void CTimeCodeEdit::OnKillFocus(HWND /*next*/)
 }
 
 // The edit's own menu could cut or paste the text out of shape.
-void CTimeCodeEdit::OnRButtonDown(UINT /*flags*/, POINT /*point*/)
-{
-}
+void CTimeCodeEdit::OnRButtonDown(UINT /*flags*/, POINT /*point*/) {}

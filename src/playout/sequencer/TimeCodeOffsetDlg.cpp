@@ -6,9 +6,7 @@
 #include "job/list/JobGroups.h"
 #include "playout/sequencer/SequencerIds.h"
 
-CTimeCodeOffsetDlg::CTimeCodeOffsetDlg(HWND owner) : CDialog(IDD_TIMECODE_OFFSET, owner), m_edit(g_nFrameRate)
-{
-}
+CTimeCodeOffsetDlg::CTimeCodeOffsetDlg(HWND owner) : CDialog(IDD_TIMECODE_OFFSET, owner), m_edit(g_nFrameRate) {}
 
 bool CTimeCodeOffsetDlg::OnInitDialog()
 {

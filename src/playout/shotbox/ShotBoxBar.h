@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/DialogBar.h"
+#include "platform/framework/bars/DialogBar.h"
 #include "playout/shotbox/ShotBoxIds.h"
 
 // The keypad that recalls a still or a job item by its number. Drive it with WM_COMMAND and the ids of ShotBoxIds.h.
