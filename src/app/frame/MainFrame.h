@@ -107,7 +107,6 @@ public:
     // The host editor and other outside programs: app/host/
     HWND m_hWndHost = nullptr;
     HWND m_hWndPartner = nullptr; ///< the font manager
-    int m_nHostTitleCount = 1;
     int m_nThumbWidth = 136;
     int m_nThumbHeight = 102;
     int m_nThumbDepth = 24;
@@ -116,8 +115,6 @@ public:
     LRESULT OnGmwNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnCopyData(WPARAM sender, LPARAM data);
     void ToggleFontManager();
-    /// Once a second in the host modes: the keep-alive, and the watch for a host that has gone.
-    void OnHostTick();
     void SendToAllEditors(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The still store's pages and the scrap book

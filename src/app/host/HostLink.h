@@ -5,22 +5,18 @@
 
 #include <windows.h>
 
-#include <atomic>
-#include <string>
 #include <string_view>
 
+class CRollEvent;
+
 /// A host has told us its window.
-extern bool g_bHostAnnounced;
+inline bool g_bHostAnnounced = false;
 /// The host has closed or vanished: Exit ends the program instead of hiding it.
-extern std::atomic<bool> g_bHostEditorGone;
+inline bool g_bHostEditorGone = false;
 /// Titles have come from the host, or the start file was opened.
-extern bool g_bJobDelivered;
+inline bool g_bJobDelivered = false;
 /// The check mark of the menu item "Font Manager".
-extern bool g_bFontManagerChecked;
-/// The title type that the host imposes, 0 to 5; anything else leaves the choice to the operator.
-extern int g_nTitleTypeLock;
-/// The on-line files that the last run rendered, separated by commas, until they are handed over.
-extern std::string g_pszOnlineFileList;
+inline bool g_bFontManagerChecked = false;
 
 /// Which titles go back to the host.
 enum class TitleScope {
@@ -29,9 +25,13 @@ enum class TitleScope {
     All
 };
 
-/// Hands titles back. False when they could not be delivered: the operator has been told, the changes are still
-/// marked, and the caller must not discard them.
+/// Hands titles back. False when they could not be delivered: the operator has been told (or the host asked for a
+/// path), the changes are still marked, and the caller must not discard them.
 bool ReturnTitlesToHost(TitleScope scope);
+/// The next title file needs a new path from the host.
+void ForgetHostPath();
+/// Shows the video frame that came with the event's title behind the page in the CG editor.
+void ShowHostPictureOf(const CRollEvent* event);
 
 /// An announced host's window still exists, and the host has not said goodbye.
 bool IsHostAlive();
@@ -48,9 +48,6 @@ void AskHostForAboutBox();
 void OnHostLinkTick();
 /// Forgets a font manager whose window is gone.
 void ForgetVanishedPartner();
-/// The watch that goes on while the frame is hidden and its timer stopped. Does nothing in the standalone modes.
-void StartHostWatcher();
-void StopHostWatcher();
 
 /// Posts g_pszOnlineFileList to the Oriska or Tamrik program, in the Harvel setting only, and empties it.
 void HandOverOnlineFileList();

@@ -4,6 +4,7 @@
 #include "app/Configuration.h"
 #include "app/bars/EditorBar.h"
 #include "app/frame/MainFrame.h"
+#include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -48,6 +49,7 @@ LRESULT Refresh(LPARAM code)
     NotePageOwner();
     const LRESULT result =
         CallEditor(WM_COMMAND, CGCMD_REFRESH, std::exchange(g_bFirstCGRefresh, false) ? CGREFRESH_FULL : code);
+    ShowHostPictureOf(EditedEvent());
     if (g_nHostTitleType >= 0)
         SetTitleType(GetCurrentEvent(), g_nHostTitleType);
     const CRollEvent* current = GetCurrentEvent();

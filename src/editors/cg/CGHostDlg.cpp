@@ -67,13 +67,6 @@ RECT EditorPlace(const RECT& client)
     return RectAt(maximised ? POINT{(room.cx - size.cx) / 2, (room.cy - size.cy) / 2} : POINT{}, size);
 }
 
-void SendLayoutParams()
-{
-    const CGLayoutParams params{g_pMainFrame->m_nThumbWidth, g_pMainFrame->m_nThumbHeight, g_nLayoutWidth,
-                                g_nLayoutHeight};
-    SendCGCommand(CGCMD_LAYOUTPARAMS, reinterpret_cast<LPARAM>(&params));
-}
-
 void BeginFirstJob(CMainFrame& frame)
 {
     frame.ClearChangeMarks();

@@ -101,6 +101,13 @@ void CloseEditorDlls()
     (UsesDveEntries() ? Close_DVE_Dll : Close_FX_Dll)();
 }
 
+void SendLayoutParams()
+{
+    const CGLayoutParams params{g_pMainFrame->m_nThumbWidth, g_pMainFrame->m_nThumbHeight, g_nLayoutWidth,
+                                g_nLayoutHeight};
+    SendCGCommand(CGCMD_LAYOUTPARAMS, reinterpret_cast<LPARAM>(&params));
+}
+
 LRESULT CallEffectsDlg(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return (UsesDveEntries() ? DVE_Dlg : FX_Dlg)(bar, message, wParam, lParam);

@@ -12,6 +12,9 @@ class CRollEvent;
 void InitEditorDlls();
 void CloseEditorDlls();
 
+// Tells the CG editor the sizes of the thumbnail and of the title frame.
+void SendLayoutParams();
+
 // The animation editor's entry.
 LRESULT CallEffectsDlg(HWND bar, UINT message, WPARAM wParam, LPARAM lParam);
 // A command to the animation editor, during which the data callbacks act as in its workspace.
