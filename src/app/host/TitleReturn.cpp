@@ -63,8 +63,8 @@ std::vector<EventRef> ChooseTitles(TitleScope scope)
     const CRollEvent* const current = ItemOrFirstPlayable(GetCurrentEvent());
     std::vector<EventRef> titles;
     for (const CRollEvent* event : AllEvents()) {
-        const bool inScope = scope == TitleScope::Current ? event == current
-                                                          : scope == TitleScope::All || event->IsModified();
+        const bool inScope =
+            scope == TitleScope::Current ? event == current : scope == TitleScope::All || event->IsModified();
         if (event->IsPage() && inScope)
             titles.emplace_back(event);
     }

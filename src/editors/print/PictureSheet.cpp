@@ -52,8 +52,11 @@ std::string_view FitTextToWidth(HDC dc, std::string_view text, int width)
 
 void DrawFrame(HDC dc, const RECT& box)
 {
-    const POINT corners[] = {
-        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}, {box.left, box.top}};
+    const POINT corners[] = {{box.left, box.top},
+                             {box.right, box.top},
+                             {box.right, box.bottom},
+                             {box.left, box.bottom},
+                             {box.left, box.top}};
     Polyline(dc, corners, std::size(corners));
 }
 

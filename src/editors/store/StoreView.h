@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editors/print/ContactSheet.h"
 #include "platform/framework/views/View.h"
+
+#include <optional>
 
 // The still-store workspace's view. The store draws its browser into it.
 class StoreView : public CFormView {
@@ -12,6 +15,11 @@ public:
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    // The contact sheet: editors/print/ViewPrinting.cpp
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnPrint(HDC dc, CPrintInfo& info) override;
+    void OnEndPrinting(CPrintInfo& info) override;
+
 protected:
     void OnDestroy() override;
     void OnSize(UINT type, int cx, int cy) override;
@@ -20,4 +28,5 @@ protected:
 
 private:
     bool m_bStoreReady = false;
+    std::optional<ContactSheet> m_contactSheet;
 };
