@@ -62,9 +62,9 @@ void PlayStill(int number, int code)
 void SaveJob()
 {
     if (g_bUntitled || IsUntitledJobPath(g_szJobPath))
-        CRemoteControl::FileIO(REMOTE_FILE_SAVE_AS, GetFreeJobFileName(), REMOTE_PROMPT_DISCARD);
+        CRemoteControl::FileIO(REMOTE_FILE_SAVE_AS, GetFreeJobFileName(), PROMPT_SKIP);
     else
-        CRemoteControl::FileIO(REMOTE_FILE_SAVE, g_szJobPath, REMOTE_PROMPT_ASK);
+        CRemoteControl::FileIO(REMOTE_FILE_SAVE, g_szJobPath, PROMPT_ASK);
 }
 
 bool AnswersTo(const CRollEvent& event, const std::string& argument)
@@ -145,7 +145,7 @@ void RunFileVerb(const ControlCommand& command)
     if (kind == REMOTE_FILE_SAVE)
         SaveJob();
     else if (kind)
-        CRemoteControl::FileIO(*kind, command.argument, REMOTE_PROMPT_DISCARD);
+        CRemoteControl::FileIO(*kind, command.argument, PROMPT_SKIP);
 }
 
 void RunLogVerb(const ControlCommand& command)

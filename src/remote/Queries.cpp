@@ -1,6 +1,7 @@
 #include "remote/Queries.h"
 
 #include "app/Commands.h"
+#include "app/Commands.h"
 #include "app/jobfile/RecentJobs.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -72,7 +73,8 @@ ControlAnswer Total(const Question& question)
 
 ControlAnswer RecentJob(const Question& question)
 {
-    const std::string path = GetRecentJobName(LeadingInt(question.argument));
+    const std::string path =
+        GetRecentJobName(ID_RECENT_JOB_FIRST + static_cast<unsigned>(LeadingInt(question.argument))).value_or("");
     return {!path.empty(), path};
 }
 

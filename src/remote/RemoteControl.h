@@ -17,13 +17,6 @@ enum RemoteFileCommand : int {
     REMOTE_FILE_RECENT_LAST = 9,
 };
 
-// What becomes of unsaved work.
-enum RemotePromptMode : int {
-    REMOTE_PROMPT_ASK,
-    REMOTE_PROMPT_SAVE,
-    REMOTE_PROMPT_DISCARD
-};
-
 // Does the work of the automation object, and interprets the control language.
 class CRemoteControl {
 public:

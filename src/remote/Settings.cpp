@@ -11,7 +11,7 @@
 #include "job/JobState.h"
 #include "platform/base/Text.h"
 #include "platform/effects/Effects.h"
-#include "platform/grabber/Grabber.h"
+#include "platform/grabber/GrabberIds.h"
 #include "platform/store/Store.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"

@@ -31,6 +31,13 @@ class CStoreFolioBar;
 class CStoreInfoBar;
 class CToolBar;
 
+/// How an automation client wants the question about saving to be answered.
+enum RemotePromptMode : int {
+    PROMPT_ASK,
+    PROMPT_ANSWER_YES,
+    PROMPT_SKIP
+};
+
 /// The program's one MDI frame. It owns the bars of every workspace and dispatches every command.
 /// Its methods are defined in the files that the headings below name.
 class CMainFrame : public CMDIFrameWnd {
@@ -79,20 +86,23 @@ public:
 
     // Job files: app/jobfile/
     std::string m_szRemoteFileName; ///< when not empty, the file commands take this name instead of asking
-    int m_nRemotePromptMode = 0;    ///< 0 ask, 1 answer Yes, 2 neither ask nor save
-    bool m_bQuietLoad = false;      ///< the program itself is changing the job: no checks, no redraws
-    bool m_bSaveAsConfirmed = false;
-    void OnFileNew();
+    int m_nRemotePromptMode = PROMPT_ASK;
+    bool m_bQuietLoad = false; ///< the program itself is changing the job: no checks, no redraws
+    /// False when the operator, or a failed save, kept the open job.
+    bool OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
     void OnRecentJob(UINT id);
     void OnEndSession(bool ending);
     void NewOrReopenJob();
-    bool OpenJobDatabase(const std::string& path, bool newJob);
+    /// On failure the operator has been told and the open job stays.
+    bool OpenJobDatabase(const std::string& name, bool newJob);
+    /// Saves a changed job, after asking unless forced. False when the job must not be given up.
     [[nodiscard]] bool SaveModifiedJob(bool force);
-    void UpdateRecentFileMenu();
-    void UpdateRecentJobMenu();
+    /// Takes what was typed a moment ago from the active editor into the job.
+    void CommitEdits();
+    /// Rebuilds the recent jobs in the menus of all workspaces.
     void UpdateRecentJobMenus();
     /// Opens the job that the command line named, after the usual question about the open one.
     void OpenStartFile();
@@ -180,6 +190,15 @@ public:
     void StartTimer();
     void StopTimer();
     void OnTimer(UINT_PTR timerId) override;
+
+private:
+    // app/jobfile/
+    [[nodiscard]] bool MayGiveUpJob();
+    bool ReplaceJob(const std::string& path);
+    [[nodiscard]] bool SaveUnderItsName();
+    [[nodiscard]] bool SaveJob();
+    bool SaveJobAs(const std::string& remoteName);
+    bool m_bPromptSave = false; ///< the job is being saved on its way out
 };
 
 extern CMainFrame* g_pMainFrame;

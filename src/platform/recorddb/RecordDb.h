@@ -78,7 +78,8 @@ private:
 // Owns a handle: UniqueDb db{DbOpen(path)};
 class UniqueDb {
 public:
-    explicit UniqueDb(DbHandle db = DB_NO_HANDLE) : m_db(db) {}
+    UniqueDb() = default;
+    explicit UniqueDb(DbHandle db) : m_db(db) {}
     UniqueDb(UniqueDb&& other) noexcept : m_db(other.release()) {}
     UniqueDb& operator=(UniqueDb&& other) noexcept
     {
@@ -93,5 +94,5 @@ public:
     void reset(DbHandle db = DB_NO_HANDLE) { DbClose(std::exchange(m_db, db)); }
 
 private:
-    DbHandle m_db;
+    DbHandle m_db = DB_NO_HANDLE;
 };

@@ -2,6 +2,7 @@
 #include "platform/base/Paths.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/image/PictureLoader.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Pickers.h"
 #include "platform/toolkit/Profile.h"
 
@@ -26,6 +27,24 @@ std::vector<std::string> ChosenPaths(const char* names)
     return paths.empty() ? std::vector{first} : paths;
 }
 
+std::string DialogFilter(const std::string& filter)
+{
+    std::string texts = filter + '|';
+    std::ranges::replace(texts, '|', '\0');
+    return texts;
+}
+
+const char* TextOrNull(const std::string& text)
+{
+    return text.empty() ? nullptr : text.c_str();
+}
+
+bool MayReplace(const FileNameRequest& request, const std::string& path)
+{
+    return ToolkitMessageBox(request.owner, path + " already exists.\nDo you want to replace it?",
+                             request.title.empty() ? "Save As" : request.title, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
 } // namespace
 
 std::string LastPickerFolder(const std::string& section)
@@ -42,8 +61,7 @@ void RememberPickerFolder(const std::string& section, const std::string& folder)
 
 std::vector<std::string> PickFiles(const FilePickerRequest& request)
 {
-    std::string filter = request.filter + '|';
-    std::ranges::replace(filter, '|', '\0');
+    const std::string filter = DialogFilter(request.filter);
     std::string folder = LastPickerFolder(request.section);
     if (folder.empty())
         folder = ProgramFolder();
@@ -56,7 +74,7 @@ std::vector<std::string> PickFiles(const FilePickerRequest& request)
     dialog.lpstrFile = names.data();
     dialog.nMaxFile = static_cast<DWORD>(names.size() - 1);
     dialog.lpstrInitialDir = folder.c_str();
-    dialog.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
+    dialog.lpstrTitle = TextOrNull(request.title);
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING;
     if (request.multiple)
         dialog.Flags |= OFN_ALLOWMULTISELECT;
@@ -67,6 +85,32 @@ std::vector<std::string> PickFiles(const FilePickerRequest& request)
         request.multiple ? ChosenPaths(names.data()) : std::vector<std::string>{names.data()};
     RememberPickerFolder(request.section, FolderOf(paths.front()));
     return paths;
+}
+
+std::optional<std::string> PickFileName(const FileNameRequest& request)
+{
+    const std::string filter = DialogFilter(request.filter);
+    char chosen[MAX_PATH]{};
+    request.name.copy(chosen, sizeof chosen - 1);
+
+    OPENFILENAME dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = request.owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = chosen;
+    dialog.nMaxFile = sizeof chosen;
+    dialog.lpstrInitialDir = TextOrNull(request.folder);
+    dialog.lpstrTitle = TextOrNull(request.title);
+    dialog.lpstrDefExt = TextOrNull(request.extension);
+    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | (request.toWrite ? OFN_OVERWRITEPROMPT : 0);
+    if (!(request.toWrite ? GetSaveFileName(&dialog) : GetOpenFileName(&dialog)))
+        return std::nullopt;
+
+    const std::string path = request.complete ? request.complete(chosen) : chosen;
+    // The dialog asked only about the name that was chosen in it.
+    if (request.toWrite && !IsSamePath(path, chosen) && FileExists(path) && !MayReplace(request, path))
+        return std::nullopt;
+    return path;
 }
 
 int PickImage(HWND owner, PictureSourceRecord& source, PictureTargetRecord& target, const char* title)

@@ -27,6 +27,21 @@ struct FilePickerRequest {
 // The full paths of the chosen, existing files; none on Cancel.
 std::vector<std::string> PickFiles(const FilePickerRequest& request);
 
+struct FileNameRequest {
+    HWND owner = nullptr;
+    std::string title;
+    std::string filter;
+    std::string folder;
+    std::string name;      // offered at first
+    std::string extension; // for a name typed without one; no dot
+    bool toWrite = false;
+    std::string (*complete)(const std::string& path) = nullptr; // makes the final path of the chosen one
+};
+
+// The full path of one file, which need not exist; nothing on Cancel. Before a file is written over, the operator
+// is asked about its final path.
+std::optional<std::string> PickFileName(const FileNameRequest& request);
+
 // The folder that a picker last showed for this section; empty when there is none or it has gone.
 std::string LastPickerFolder(const std::string& section);
 void RememberPickerFolder(const std::string& section, const std::string& folder);

@@ -1,0 +1,57 @@
+#include "app/jobfile/JobPrompts.h"
+
+#include "app/Edition.h"
+#include "app/frame/MainFrame.h"
+#include "job/JobState.h"
+#include "job/files/JobPaths.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/toolkit/Pickers.h"
+
+namespace {
+
+std::string CompleteJobFileName(const std::string& path)
+{
+    std::string name = ToLower(FileNameOf(path));
+    if (!ContainsNoCase(name, ".tlj"))
+        name += name.find('.') == std::string::npos ? ".tlj" : "tlj";
+    return JoinPath(FolderOf(path), name);
+}
+
+std::string SaveQuestion(JobModifiedState state)
+{
+    if (IsHostMode())
+        return "Save Changes ?";
+    const bool untitled = IsUntitledJobPath(g_szJobPath);
+    const char* job = untitled ? UNTITLED_JOB_TITLE : g_szJobPath.c_str();
+    if (state == JOB_CHANGED)
+        return Format("Save Changes in %s", job);
+    return Format("You have made changes to on-line files. To maintain on-line integrity you must save this job file%c "
+                  "Save changes in %s ?",
+                  untitled ? '.' : '!', job);
+}
+
+} // namespace
+
+void ShowJobFileError(const std::string& text, const char* caption)
+{
+    ToolkitMessageBox(g_pMainFrame->m_hWnd, text, caption ? caption : GetProductTitle(), MB_ICONEXCLAMATION);
+}
+
+std::optional<std::string> BrowseJobFile(JobDialog purpose)
+{
+    return PickFileName({.owner = g_pMainFrame->m_hWnd,
+                         .title = "Open Job",
+                         .filter = "Tessaly (*.TLJ)|*.TLJ",
+                         .folder = g_szLayoutDirectory,
+                         .extension = "TLJ",
+                         .toWrite = purpose == JobDialog::Save,
+                         .complete = CompleteJobFileName});
+}
+
+bool AskToSave(JobModifiedState state)
+{
+    return ToolkitMessageBox(g_pMainFrame->m_hWnd, SaveQuestion(state), GetProductTitle(),
+                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+}

@@ -1,0 +1,95 @@
+#include "app/jobfile/JobWriter.h"
+
+#include "app/dialogs/PacifyDlg.h"
+#include "app/frame/MainFrame.h"
+#include "app/jobfile/JobPrompts.h"
+#include "job/JobState.h"
+#include "job/files/JobPaths.h"
+#include "job/files/JobStorage.h"
+#include "job/files/OnlineFiles.h"
+#include "job/files/RecordStore.h"
+#include "job/list/JobGroups.h"
+#include "job/list/Numbering.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Scope.h"
+#include "platform/base/Text.h"
+#include "platform/framework/WindowTools.h"
+
+namespace {
+
+// Always the same name, so that what a crash leaves behind goes with the next save.
+constexpr char UNFINISHED_SUFFIX[] = ".SAVING";
+constexpr char WRITE_ERROR[] = "Error writing file";
+
+bool WriteNewFile(const std::string& path, CPacifyDlg& progress)
+{
+    DbRemoveFile(path);
+    const UniqueDb db{DbOpen(path)};
+    if (!db)
+        return false;
+    const ScopedValue previous{g_hBackupDb, g_hJobDb};
+    const ScopedValue target{g_hJobDb, db.get()};
+    progress.SetMessage("Writing TLJ File...");
+    return SaveJobRecords(SaveScope::Everything, [&] { progress.StepIt(); }) && DbVerify(db.get());
+}
+
+bool PutInPlace(const std::string& finished, const std::string& path, bool isOpen)
+{
+    if (isOpen)
+        DbClose(std::exchange(g_hJobDb, DB_NO_HANDLE));
+    const bool replaced = ReplaceFileSafely(finished, path, BackupPathOf(path));
+    if (isOpen)
+        g_hJobDb = DbOpen(path);
+    return replaced;
+}
+
+bool WriteAndReplace(const std::string& path)
+{
+    const bool isOpen = IsSamePath(path, g_szJobPath);
+    const std::string unfinished = path + UNFINISHED_SUFFIX;
+    const ScopeExit tidy{[&] { DbRemoveFile(unfinished); }};
+    // The record store watches the free space of the job path's drive.
+    const ScopedValue drive{g_szJobPath, path};
+    const CWaitCursor wait;
+    CPacifyDlg progress{g_pMainFrame->m_hWnd, "Creating New File...", CountAllEvents()};
+    if (!WriteNewFile(unfinished, progress))
+        return false;
+    progress.SetMessage("Making Backup File...");
+    return PutInPlace(unfinished, path, isOpen);
+}
+
+bool Reported(bool written)
+{
+    if (!written)
+        ShowJobFileError(WRITE_ERROR);
+    return written;
+}
+
+} // namespace
+
+bool WriteJobFile(const std::string& path)
+{
+    const ScopedValue saving{g_bSaving, true};
+    return Reported(WriteAndReplace(path));
+}
+
+bool WriteJobChanges()
+{
+    const ScopedValue saving{g_bSaving, true};
+    return Reported(SaveJobRecords(SaveScope::Changes, {}));
+}
+
+void SaveJobThumbnail()
+{
+    const int startEvent = g_pRecordStore->ReadJobSettings();
+    for (const CEventGroup* group : AllGroups()) {
+        const std::string name = group->m_pFirstEvent->Label();
+        if (LeadingInt(name) != startEvent)
+            continue;
+        const std::string stem = JoinPath(BuildOnlineFolderPath(), name);
+        if (IsPlainFileName(name) && FileExists(stem + '.' + OnlineFormatExtension()))
+            CopyFileA((stem + ".BMP").c_str(), WithExtension(g_szJobPath, ".BMP").c_str(), FALSE);
+        return;
+    }
+}

@@ -1,0 +1,14 @@
+// Writes the job in memory to a file, so that at every instant the file's name holds a whole job, old or new.
+#pragma once
+
+#include <string>
+
+// Puts a new generation under the path and keeps the one before as its backup. The open job's path, marks and folders
+// stay. On failure both files are as they were and the operator has been told.
+[[nodiscard]] bool WriteJobFile(const std::string& path);
+
+// Adds what is marked changed to the open job file, all of it or none.
+[[nodiscard]] bool WriteJobChanges();
+
+// Copies the start group's on-line picture beside the job file, for programs that show jobs as pictures.
+void SaveJobThumbnail();

@@ -1,0 +1,245 @@
+// Save, Save As, and the question before a changed job is given up.
+#include "app/AppState.h"
+#include "app/WindowUtilities.h"
+#include "app/frame/MainFrame.h"
+#include "app/host/HostLink.h"
+#include "app/jobfile/JobPrompts.h"
+#include "app/jobfile/JobWriter.h"
+#include "app/jobfile/RecentJobs.h"
+#include "app/startup/CrashRecovery.h"
+#include "editors/cg/CGEditorProc.h"
+#include "editors/cg/EditorGlue.h"
+#include "job/JobState.h"
+#include "job/Sites.h"
+#include "job/files/JobPaths.h"
+#include "job/files/OnlineFiles.h"
+#include "job/files/RecordStore.h"
+#include "platform/base/Files.h"
+#include "platform/base/Handles.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Scope.h"
+#include "platform/cgeditor/CGCommands.h"
+#include "platform/scrapbook/Scrapbook.h"
+#include "platform/toolkit/MessageBox.h"
+#include "playout/online/OnlineGenerator.h"
+#include "playout/sequencer/EventEditDlg.h"
+
+namespace {
+
+constexpr std::uint64_t LEAST_SPACE_TO_SAVE = 100'000;
+constexpr std::uint64_t LOW_SPACE = 4'000'000;
+constexpr std::uint64_t BACKUP_MARGIN = 2'048;
+
+bool IsFileLockedByOther(const std::string& path)
+{
+    if (!FileExists(path) ||
+        OwnFileHandle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)))
+        return false;
+    ShowJobFileError("The file " + path + " is open by another process!\nPlease try again later.");
+    return true;
+}
+
+bool CanCreate(const std::string& path)
+{
+    return OwnFileHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE,
+                                     nullptr)) != nullptr;
+}
+
+// Tells the operator when it is not.
+bool IsUsableTarget(const std::string& path)
+{
+    if (IsFileLockedByOther(path))
+        return false;
+    if (!FileExists(path) && (ExtensionOf(path).empty() || !IsPlainFileName(FileNameOf(path)) || !CanCreate(path))) {
+        ShowJobFileError(path + "\nInvalid File Name");
+        return false;
+    }
+    if (!CheckDiskSpace(path, LEAST_FREE_SPACE)) {
+        ShowJobFileError("Error not enough space to save file (1MB minimum)!", LOW_SPACE_CAPTION);
+        return false;
+    }
+    return true;
+}
+
+// The untitled job's file is deleted at exit, so no job is ever saved under its name.
+std::optional<std::string> ChooseTarget(const std::string& remoteName)
+{
+    SetCurrentDirectoryA(g_szLayoutDirectory.c_str());
+    if (!remoteName.empty())
+        return IsUntitledJobPath(remoteName) ? std::nullopt : std::optional{NormalizeJobPath(remoteName)};
+    while (const std::optional<std::string> path = BrowseJobFile(JobDialog::Save)) {
+        if (!IsUntitledJobPath(*path))
+            return NormalizeJobPath(*path);
+        if (ShowJobMessage("Reserved file name!\nPlease enter another file name.", MB_YESNO | MB_ICONEXCLAMATION) !=
+            IDYES)
+            break;
+    }
+    return std::nullopt;
+}
+
+// Gives the job, which has just been written there, its new name.
+void MoveJobTo(const std::string& path)
+{
+    CloseJobDatabase();
+    if (g_bJobCreatedUnsaved)
+        DbRemoveFile(g_szJobPath);
+    // The listed files belong to the job under its old name, which still has their events.
+    ForgetDeletedEventIds();
+    g_szJobPath = path;
+    g_bUntitled = false;
+    g_szLayoutDirectory = FolderOf(path);
+    CreateOnlineFolder(path);
+    g_hJobDb = DbOpen(path);
+}
+
+// What follows once the job's file has been written.
+bool FinishSave(GeneratorMode mode, bool restoreView)
+{
+    g_bJobCreatedUnsaved = false;
+    ClearModifiedMarks();
+    DeleteOnlineFiles();
+    AddRecentJob(g_szJobPath);
+    if (DeliversOnlineFiles()) {
+        RunOnlineGenerator(mode, restoreView);
+        if (!WriteJobChanges())
+            return false;
+        ClearModifiedMarks();
+    }
+    if (g_dwOemFlags & OEM_FLAG_JOB_THUMBNAIL)
+        SaveJobThumbnail();
+    return true;
+}
+
+} // namespace
+
+void CMainFrame::CommitEdits()
+{
+    if (g_nWorkspace == WORKSPACE_CG) {
+        SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
+    }
+    else if (g_nWorkspace == WORKSPACE_ANIMATION) {
+        SendEffectsCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
+    }
+    else if (g_nWorkspace == WORKSPACE_SEQUENCER) {
+        m_dlgEventEdit->ReadEventFields();
+        m_dlgEventEdit->RecalcTimes();
+    }
+}
+
+bool CMainFrame::SaveJob()
+{
+    // The host editor keeps the titles.
+    if (IsHostMode() && g_nOemState != OEM_KESTO)
+        return true;
+    if (!CheckDiskSpace(g_szJobPath, LEAST_SPACE_TO_SAVE)) {
+        ShowJobFileError("Error - not enough space to save file!");
+        return false;
+    }
+    if (!CheckDiskSpace(g_szJobPath, 2 * FileSizeOf(g_szJobPath).value_or(0) + BACKUP_MARGIN))
+        ShowJobFileError("Error - not enough space to make backup!");
+    CommitEdits();
+    return WriteJobFile(g_szJobPath) && FinishSave(GeneratorMode::RenderForSave, !m_bPromptSave);
+}
+
+bool CMainFrame::SaveJobAs(const std::string& remoteName)
+{
+    if (IsHostMode())
+        return ReturnTitlesToHost(TitleScope::Changed);
+    if (!CheckDiskSpace(g_szJobPath, LOW_SPACE))
+        ToolkitMessageBox(nullptr,
+                          "WARNING: The system is getting low on disk space (less then 4MB).\n"
+                          "Please remove any unused files.",
+                          g_szCaption, MB_ICONEXCLAMATION);
+    const std::optional<std::string> path = ChooseTarget(remoteName);
+    if (!path)
+        return false;
+    if (IsSamePath(*path, g_szJobPath))
+        return SaveJob();
+    if (!IsUsableTarget(*path))
+        return false;
+
+    CommitEdits();
+    const bool replacing = FileExists(*path);
+    if (!WriteJobFile(*path))
+        return false;
+    if (replacing && GetJobModifiedState() != JOB_ONLINE_FILES_CHANGED)
+        PurgeOnlineFiles(true);
+    SwitchOffLine();
+    MoveJobTo(*path);
+    UpdateTitle();
+    if (!FinishSave(GeneratorMode::Render, !m_bPromptSave))
+        return false;
+    OpenJobDatabase(*path, false);
+    SB_TagAsSaved();
+    return true;
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    if (IsJobBusy())
+        return;
+    SaveJobAs(m_szRemoteFileName);
+    FocusEditor();
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (IsJobBusy())
+        return;
+    if (IsHostMode()) {
+        ReturnTitlesToHost(TitleScope::Changed);
+        UpdateTitle();
+    }
+    else if (g_bUntitled) {
+        static_cast<void>(SaveUnderItsName());
+    }
+    else {
+        static_cast<void>(SaveModifiedJob(true));
+    }
+}
+
+bool CMainFrame::SaveUnderItsName()
+{
+    if (!g_bUntitled)
+        return SaveJob();
+    // A client's file name belongs to its own command: it may be the very job that is to be opened.
+    return SaveJobAs(m_szRemoteFileName.empty() ? std::string{} : GetFreeJobFileName());
+}
+
+bool CMainFrame::SaveModifiedJob(bool force)
+{
+    if (m_nRemotePromptMode == PROMPT_SKIP)
+        return true;
+    if (IsJobBusy() || (force && !SaveUnderItsName()))
+        return false;
+
+    const JobModifiedState state = GetJobModifiedState();
+    if (force || state == JOB_UNCHANGED) {
+        if (DeliversOnlineFiles() && !g_bOnLine)
+            PurgeOnlineFiles(false);
+        return true;
+    }
+
+    const bool asking = m_nRemotePromptMode != PROMPT_ANSWER_YES;
+    const bool save = !asking || AskToSave(state);
+    if (save) {
+        const ScopedValue prompted{m_bPromptSave, true};
+        if (!SaveUnderItsName())
+            return false;
+    }
+    if (m_nRemotePromptMode == PROMPT_ASK && !(save && state == JOB_ONLINE_FILES_CHANGED))
+        PurgeOnlineFiles(false);
+    return true;
+}
+
+void CMainFrame::OnEndSession(bool ending)
+{
+    if (!ending)
+        return;
+    ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    ::UpdateWindow(m_hWnd);
+    FocusEditor();
+    PumpAllMessages();
+    static_cast<void>(SaveModifiedJob(true));
+    EndRun();
+}
