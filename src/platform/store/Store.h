@@ -15,20 +15,7 @@
 #include <string_view>
 #include <vector>
 
-struct PictureSourceRecord;
 struct PictureTargetRecord;
-
-constexpr int STORE_THUMBNAIL_WIDTH = 136;
-constexpr int STORE_THUMBNAIL_HEIGHT = 102;
-
-enum StoreSortKey : int {
-    STORE_SORT_NUMBER = 0,
-    STORE_SORT_KEYWORDS = 1,
-    STORE_SORT_RESOLUTION = 3,
-    STORE_SORT_DATE = 4,
-    STORE_SORT_TITLE = 5,
-    STORE_SORT_USER = 8,
-};
 
 enum StoreSearchOperation : int {
     STORE_SEARCH_KEYWORD = 1,       // text receives keyword number `value`, from 0
@@ -49,7 +36,8 @@ bool OpenStore(const std::string& folder, HWND frame, bool check);
 void CloseStore();
 // The open store's folder with a closing backslash; empty when none is open.
 std::string StoreGetPaths();
-void StoreReadIni(const std::string& iniPath);
+// Reads the settings of the store's two preference pages.
+void StoreReadIni();
 // Holds and releases the store's background work. A flag, not a count.
 void StoreSuspendThreads();
 void StoreResumeThreads();
@@ -107,8 +95,8 @@ std::string StoreBaseName(std::string_view name);
 
 // ---- Pictures
 
-// Loads the image with record.path into the target, as the image library would load a file with the source's flags.
-bool StoreReadImage(const PictureSourceRecord& source, PictureTargetRecord& target, const StoreImageRecord& record);
+// Loads the image that record.path names into the target, as the image library would load a file.
+bool StoreReadImage(const PictureTargetRecord& target, const StoreImageRecord& record);
 // The stored thumbnail, for tiles and monitors.
 UniqueBitmap StoreReadThumbnail(const StoreImageRecord& record);
 // Adds a packed DIB to the folio in use under the record's title and path, and selects it. A failure is shown to the

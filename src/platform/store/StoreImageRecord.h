@@ -9,11 +9,26 @@ constexpr int STORE_FOLIO_PERSONAL = -1;
 constexpr int STORE_FOLIO_SYSTEM = -2;
 constexpr int STORE_FOLIO_COUNT = 12;
 
+constexpr bool IsStoreFolio(int folio)
+{
+    return folio >= STORE_FOLIO_SYSTEM && folio <= STORE_FOLIO_COUNT;
+}
+
+constexpr int STORE_THUMBNAIL_WIDTH = 136;
+constexpr int STORE_THUMBNAIL_HEIGHT = 102;
+
+enum StoreSortKey : int {
+    STORE_SORT_NUMBER = 0,
+    STORE_SORT_KEYWORDS = 1,
+    STORE_SORT_RESOLUTION = 3,
+    STORE_SORT_DATE = 4,
+    STORE_SORT_TITLE = 5,
+    STORE_SORT_USER = 8,
+};
+
 // How an image comes on air.
 struct StoreTransitionRecord {
-    static constexpr int NONE = -1; // the Transition page has nothing to supply
-
-    int transition = 0; // transition index, 0 Cut to 5 Push; g_anTransitionKind maps it to a kind
+    int transition = 0; // transition index, 0 Cut to 5 Push; not a kind index
     int pattern = 0;
     int size = 1;
     int frames = 0;

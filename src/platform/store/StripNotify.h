@@ -30,7 +30,7 @@ enum StripNotifyCode : int {
     SNC_STORETOEDITOR = 27,   // no record: hand the selected image to the CG editor
 };
 
-// Where a drag is, or where it ended.
+// Where a drag is, or where it ended. For the job strip, a drop without a window goes after the current item.
 struct StripDropInfo {
     HWND window = nullptr;                   // under the cursor, or the control that the drop is meant for
     POINT point{};                           // screen coordinates
