@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/events/RollEvent.h"
 #include "platform/base/Bytes.h"
 #include "platform/base/Handles.h"
 #include "platform/controls/KTButton.h"
@@ -12,8 +13,6 @@
 #include <array>
 #include <optional>
 
-class CEventGroup;
-class CRollEvent;
 struct ScrapbookRecord;
 
 // The code of PlayStoreImage that previews. SNC_TAKESTORE takes; any other only fills the monitors.
@@ -29,16 +28,19 @@ public:
 
     // ---- The bar and its tiles: JobList.cpp
 
+    CJobList();
+    ~CJobList() override;
+
     bool Create(CFrameWnd* frame, UINT templateId, DWORD style, UINT id);
     SIZE CalcFixedLayout(bool horizontal) override;
     void OnFloatingResize(SIZE wanted) override;
     // Lays the tiles out again, in the present colours.
     void RecalcSize();
-    // Gives every tile its picture, caption and check mark from the job.
-    void RefreshTiles();
+    // Gives the tiles their pictures and captions from the job: all of them, or from a position on.
+    void RefreshTiles(int firstItem = 0, bool updateChecks = true) override;
     // The same for the current item's tile alone, painted at once.
     void RefreshTile();
-    void InvalidateTiles();
+    void InvalidateTiles() override;
     void UpdateCheckMarks();
     void UpdateScrollBar();
     // An event's picture (a packed DIB, or a BMP file image, which is scaled to fit the area) as a bitmap.
@@ -47,12 +49,12 @@ public:
     // ---- The current item: StripCommands.cpp
 
     // Makes position tile + top current and scrolls it into view.
-    void SelectItem(int tile, int top = 0, bool redraw = true);
+    void SelectItem(int tile, int top = 0, bool redraw = true) override;
     void SetSelection(int tile, int firstVisible, bool updateChecks);
     void ScrollTo(int firstVisible);
     // A click or double click of a tile.
     void OnTileCommand(WPARAM wParam);
-    void OnCutEvent(bool askOperator);
+    void OnCutEvent(bool refresh);
     void OnCopyEvent();
     void OnPasteEvent();
     // Adds a page after the current item, or a new group after a header, and makes it current.
@@ -60,7 +62,7 @@ public:
 
     // ---- Dragging tiles: TileDrag.cpp
 
-    bool IsDragging() const;
+    bool IsDragging() const { return m_drag.has_value(); }
 
     // ---- The still store and the scrap book: StoreDrops.cpp
 
@@ -86,4 +88,48 @@ protected:
     void OnMouseMove(UINT flags, POINT point) override;
     void OnLButtonUp(UINT flags, POINT point) override;
     void OnTimer(UINT_PTR id) override;
+
+private:
+    // A tile on its way.
+    struct Drag {
+        EventRef source;
+        int firstVisible; // the view when the drag began
+        bool move;
+    };
+
+    void LayOutTiles();
+    void FillTile(int tile);
+    // From 0; nothing for a window that is no tile.
+    std::optional<int> TileOf(HWND window) const;
+    int PositionOfTile(int tile) const { return m_nFirstVisible + tile + 1; }
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM);
+
+    // A run, a save or a drop is going on: the job and its current item must be left alone.
+    bool IsJobInUse() const;
+    void OnTileClicked(int tile);
+
+    void BeginTileDrag(int tile, bool move);
+    std::optional<Drag> EndTileDrag();
+    void DropOnStrip(const Drag& drag, DropPosition drop);
+    LRESULT OnCaptureChanged(WPARAM, LPARAM);
+    DropPosition GetDropPosition(POINT screenPoint) const;
+    void ShowDropCursor(DropCode code) const;
+    // Keeps the strip scrolling for as long as a dragging cursor is above or below it.
+    void UpdateAutoScroll(POINT screenPoint);
+
+    DropCode OnQueryDrop(POINT screenPoint);
+    DropPosition FindDrop(HWND window, POINT screenPoint);
+    void OnDropStore(int code, const StripDropInfo& info);
+    void DropStoreImages(int code, int position, DropCode drop);
+    void OnDropScrapbook(int code, LPARAM param);
+    void NewJobFromStore();
+
+    UniqueBitmap m_hDefaultBitmap;
+    std::array<UniqueIcon, DROP_LEFT + 1> m_cursors; // by DropCode
+    SIZE m_floatingCells{1, 4};
+    bool m_bRefreshing = false;
+    int m_nWheel = 0; // turned, but not yet a whole notch
+    std::optional<Drag> m_drag;
+    std::optional<POINT> m_lastQuery; // where another window's drag last asked about a drop
+    ULONGLONG m_nLastAutoScroll = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/store/browser/ThumbnailGrid.h"
 
 #include "platform/base/Handles.h"
+#include "platform/framework/ScrollBars.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/image/Bitmaps.h"
 #include "platform/image/Dib.h"
@@ -68,9 +69,7 @@ void ThumbnailGrid::ScrollTo(int row)
     m_topRow = std::clamp<int>(row, 0, std::max<int>(0, rows - cells.cy));
     if (!HasWindow())
         return;
-    const SCROLLINFO range{
-        sizeof range, SIF_ALL | SIF_DISABLENOSCROLL, 0, std::max(0, rows - 1), static_cast<UINT>(cells.cy), m_topRow, 0};
-    SetScrollInfo(m_scrollBar, SB_CTL, &range, TRUE);
+    SetScrollLines(m_scrollBar, rows, cells.cy, m_topRow);
     Invalidate(false);
 }
 

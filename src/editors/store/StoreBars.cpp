@@ -1,0 +1,48 @@
+#include "editors/store/StoreBars.h"
+
+#include "app/Commands.h"
+#include "app/frame/MainFrame.h"
+#include "platform/framework/WindowTools.h"
+#include "platform/framework/bars/ToolBar.h"
+#include "platform/toolkit/TabHost.h"
+
+SIZE CStoreFolioBar::CalcFixedLayout(bool horizontal)
+{
+    constexpr int BUTTON_HEIGHT = 24;
+    constexpr int MARGIN = 4;
+    CToolBar& toolBar = *g_pMainFrame->m_wndEditorToolBar;
+    if (!toolBar.HasWindow())
+        return CDialogBar::CalcFixedLayout(horizontal);
+    const int height = toolBar.CalcFixedLayout(true).cy;
+    const int buttonHeight = std::min(BUTTON_HEIGHT, height - MARGIN);
+    for (int id = IDC_STORE_SCOPE; id <= IDC_STORE_FILTER; ++id) {
+        if (const HWND button = Item(id)) {
+            const RECT place = RectInParent(button);
+            MoveWindowTo(button, RectAt({place.left, (height - buttonHeight) / 2}, {Width(place), buttonHeight}));
+        }
+    }
+    return {RectInParent(Item(IDC_STORE_SCOPE)).right + MARGIN, height};
+}
+
+HWND CStoreInfoBar::CreatePages()
+{
+    constexpr int PAGE_KEYS = 131;
+    constexpr int MEMO_KEYS = 12001;
+    const HWND host = CreateTabHost(m_hWnd);
+    m_keyInfoPage.AddTo(host, "Key Info", IDD_STORE_KEY_INFO, MAKEINTRESOURCE(PAGE_KEYS));
+    m_memoPage.AddTo(host, "Memo", IDD_STORE_MEMO, MAKEINTRESOURCE(MEMO_KEYS));
+    m_imageInfoPage.AddTo(host, "Image Info", IDD_STORE_IMAGE_INFO, MAKEINTRESOURCE(PAGE_KEYS));
+    m_transitionPage.AddTo(host, "Transition", IDD_STORE_TRANSITION, "IDR_STORETYPETRANS");
+    m_transitionPage.Initialise();
+    SendMessage(host, TKM_TABACCEL, reinterpret_cast<WPARAM>(LoadAccelerators(ResourceModule(), "IDR_GLOBAL_TAB")),
+                reinterpret_cast<LPARAM>(g_pMainFrame->m_hWnd));
+    return host;
+}
+
+bool CMainFrame::CreateStoreAttribBar()
+{
+    if (!m_wndStoreInfoBar->Create(this, IDD_STORE_INFO_BAR, CBRS_ALIGN_BOTTOM, IDW_STORE_INFO_BAR))
+        return false;
+    m_hwndStoreTabs = m_wndStoreInfoBar->CreatePages();
+    return true;
+}
