@@ -1,0 +1,136 @@
+#include "editors/ImageRequests.h"
+
+#include "app/AppState.h"
+#include "editors/cg/CGEditorProc.h"
+#include "editors/store/StoreTransfers.h"
+#include "job/JobState.h"
+#include "job/files/NamedRecords.h"
+#include "job/list/JobEvents.h"
+#include "job/list/Numbering.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/board/Zrp.h"
+#include "platform/cgeditor/CGEditor.h"
+#include "platform/framework/WindowTools.h"
+#include "platform/image/PictureLoader.h"
+#include "platform/scrapbook/Scrapbook.h"
+#include "platform/store/Store.h"
+#include "platform/toolkit/Pickers.h"
+#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/EventListPanel.h"
+
+namespace {
+
+bool Load(const PictureSourceRecord& source, const ImageRequestBlock& request)
+{
+    return LoadPicture(source, *request.pTarget) == PICTURE_OK;
+}
+
+// The host editor's video frame stands in while the title is edited; it is never rendered into the title.
+void LoadHostFrame(const ImageRequestBlock& request)
+{
+    if (g_bRenderInProgress)
+        return;
+    request.pSource->name = "*kesto*";
+    const CRollEvent* event = g_pCallbackEvent ? g_pCallbackEvent : GetCurrentEvent();
+    if (event && event->IsHeader())
+        event = event->m_pGroup->FindNextEvent(EVENT_LAYOUT, event);
+    if (event && !event->m_pHostPicture.empty())
+        Load({.bytes = event->m_pHostPicture,
+              .rawWidth = g_nLayoutWidth,
+              .rawHeight = g_nLayoutHeight,
+              .rawDepth = g_nLayoutDepth},
+             request);
+}
+
+bool LoadFromStore(const ImageRequestBlock& request)
+{
+    if (g_nBoardType != BOARD_TYPE_5200 || !ZRP(ZRP_BOARD, ZRP_WANTS_THUMBNAILS, 0))
+        return ReadStoreImageByName(request);
+    const std::optional<StoreImageRecord> image = StoreGetRecord(request.pSource->name);
+    const UniqueBitmap thumbnail = image ? StoreReadThumbnail(*image) : nullptr;
+    return thumbnail && Load({.bitmap = thumbnail.get()}, request);
+}
+
+bool LoadFromScrapBook(const ImageRequestBlock& request)
+{
+    constexpr int EDITOR_PAINT_RECORD = 6;
+    const std::string& name = request.pSource->name;
+    Bytes block = LoadNamedRecord(name);
+    if (const CRollEvent* event = GetCurrentEvent(); event && block.empty() && SB_GetType(name) == SCRAP_FILE)
+        block = event->ReadPaintRecord(EDITOR_PAINT_RECORD);
+    if (name == g_szImageRequestName)
+        g_szImageRequestName.clear();
+    return !block.empty() && Load({.bytes = block}, request);
+}
+
+// A job that has moved to another machine finds its pictures beside the program, beside itself or among the samples.
+std::string FindFile(const std::string& path)
+{
+    if (FileExists(path) || path.find('\\') == std::string::npos)
+        return path;
+    for (const std::string& folder : {ProgramFolder(), FolderOf(g_szJobPath), JoinPath(ProgramFolder(), "samples")}) {
+        if (std::string namesake = JoinPath(folder, FileNameOf(path)); FileExists(namesake))
+            return namesake;
+    }
+    return path;
+}
+
+bool LoadByName(const ImageRequestBlock& request)
+{
+    const CWaitCursor wait;
+    std::string& name = request.pSource->name;
+    if (name.empty())
+        name = g_szImageRequestName;
+    if (StoreIsInStore(name) || ((g_chEdition == 'C' || !FileExists(name)) && StoreFileInStore(name)))
+        return LoadFromStore(request);
+    if (SB_InScrapBook(name))
+        return LoadFromScrapBook(request);
+    // An image that has left the store is looked for where it came from.
+    if (std::string file = FindFile(StoreBaseName(name)); FileExists(file))
+        name = std::move(file);
+    return Load(*request.pSource, request);
+}
+
+// The item that the sequencer has just logged takes the chosen picture's name, or goes again when it gets none.
+void FinishLoggedItem(CRollEvent& event, bool loaded, const std::string& name)
+{
+    if (loaded) {
+        if (CNameField* field = event.NameField()) {
+            field->SetName(name);
+            field->SetModified();
+        }
+    }
+    else if (event.IsHeader())
+        g_pEventListPanel->DeleteGroup(event.m_nGroupNumber, false);
+    else
+        g_pEventListPanel->DeleteSelectedEvents(event.m_nGroupNumber, event.m_nIndex, false);
+}
+
+void Browse(const ImageRequestBlock& request)
+{
+    const bool logging = std::exchange(g_pSeqEventEdit->m_bLogPending, false) && g_nWorkspace == WORKSPACE_SEQUENCER;
+    const EventRef logged{logging ? FirstSelectedEvent() : nullptr};
+    const bool handedOver = (g_nWorkspace == WORKSPACE_STORE || g_bImportingAnimation) && !g_szImageRequestName.empty();
+    if (handedOver)
+        request.pSource->name.clear();
+    const bool loaded = handedOver ? LoadByName(request)
+                                   : PickImage(GetActiveWindow(), *request.pSource, *request.pTarget,
+                                               request.pszDialogText) == PICTURE_OK;
+    if (CRollEvent* event = logged.Get(); event && g_pEventListPanel)
+        FinishLoggedItem(*event, loaded, request.pSource->name);
+}
+
+} // namespace
+
+void ResolveImageRequest(const ImageRequestBlock& request)
+{
+    if (!request.pSource || !request.pTarget)
+        return;
+    if (g_nOemState == OEM_KESTO && request.pSource->name.starts_with('*'))
+        LoadHostFrame(request);
+    else if ((request.pSource->flags & PICTURE_BROWSE) && !SB_InScrapBook(g_szImageRequestName))
+        Browse(request);
+    else
+        LoadByName(request);
+}
