@@ -29,6 +29,7 @@ bool Load(const PictureSourceRecord& source, const ImageRequestBlock& request)
 // The host editor's video frame stands in while the title is edited; it is never rendered into the title.
 void LoadHostFrame(const ImageRequestBlock& request)
 {
+    constexpr int HOST_FRAME_DEPTH = 32;
     if (g_bRenderInProgress)
         return;
     request.pSource->name = "*kesto*";
@@ -39,13 +40,13 @@ void LoadHostFrame(const ImageRequestBlock& request)
         Load({.bytes = event->m_pHostPicture,
               .rawWidth = g_nLayoutWidth,
               .rawHeight = g_nLayoutHeight,
-              .rawDepth = g_nLayoutDepth},
+              .rawDepth = HOST_FRAME_DEPTH},
              request);
 }
 
 bool LoadFromStore(const ImageRequestBlock& request)
 {
-    if (g_nBoardType != BOARD_TYPE_5200 || !ZRP(ZRP_BOARD, ZRP_WANTS_THUMBNAILS, 0))
+    if (g_nBoardType != BOARD_TYPE_5200 || !ZRP(ZRP_CONTROL, ZRP_WANTS_THUMBNAIL, 0))
         return ReadStoreImageByName(request);
     const std::optional<StoreImageRecord> image = StoreGetRecord(request.pSource->name);
     const UniqueBitmap thumbnail = image ? StoreReadThumbnail(*image) : nullptr;

@@ -1,6 +1,8 @@
 // The modes and settings of the program that the job model reads. The application sets them.
 #pragma once
 
+#include "platform/board/Zrp.h"
+
 #include <string>
 
 enum WorkspaceMode : int {
@@ -37,10 +39,6 @@ enum OnlineFormat : int {
     ONLINE_FORMAT_PCT,
     ONLINE_FORMAT_NONE,
 };
-
-// Board types with rules of their own.
-constexpr int BOARD_TYPE_5100 = 5100;
-constexpr int BOARD_TYPE_5200 = 5200;
 
 inline WorkspaceMode g_nWorkspace = WORKSPACE_CG;
 inline OemState g_nOemState = OEM_NONE;

@@ -20,9 +20,7 @@ void ShowNumberInShotBox(int number)
 
 } // namespace
 
-StoreView::StoreView() : CFormView(IDD_STORE_VIEW)
-{
-}
+StoreView::StoreView() : CFormView(IDD_STORE_VIEW) {}
 
 bool StoreView::Create(DWORD style, const RECT& rect, HWND parent)
 {
@@ -42,7 +40,8 @@ bool StoreView::Create(DWORD style, const RECT& rect, HWND parent)
 
 void StoreView::OnInitialUpdate()
 {
-    g_apEditorBar[WORKSPACE_STORE] = std::make_unique<CEditorBar>(g_pMainFrame->m_wndStoreInfoBar->m_keyInfoPage, m_hWnd);
+    g_apEditorBar[WORKSPACE_STORE] =
+        std::make_unique<CEditorBar>(g_pMainFrame->m_wndStoreInfoBar->m_keyInfoPage, m_hWnd);
 }
 
 void StoreView::OnDestroy()

@@ -151,7 +151,7 @@ void CJobList::LayOutTiles()
         }
         else if (tile.HasWindow())
             MoveWindowTo(tile, place);
-        else if (tile.Create(TILE_PROPERTIES, TILE_STYLE, place, this, IDC_STRIP_TILE_FIRST + index)) {
+        else if (tile.Create(TILE_PROPERTIES, TILE_STYLE, place, m_hWnd, IDC_STRIP_TILE_FIRST + index)) {
             tile.SetBackColour(g_crSelectedBorder, CTL_SELECTED);
             tile.SetBackColour(g_crUnselectedBorder, CTL_NORMAL);
             tile.Send(WM_SETFONT, Send(WM_GETFONT));

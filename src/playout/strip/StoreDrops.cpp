@@ -125,9 +125,9 @@ void ShowOnMonitors(const StoreImageRecord& image, bool taken)
     const UniqueBitmap thumbnail = StoreReadThumbnail(image);
     if (!thumbnail)
         return;
-    for (int channel = 0; channel < CHANNEL_COUNT && (taken || bar.IsPreviewing()); ++channel) {
+    for (int channel = 0; channel < CProgramChannelBar::MAX_CHANNELS && (taken || bar.IsPreviewing()); ++channel) {
         if (std::max(1, bar.m_nChannelMask) & 1 << channel)
-            SetCtlBitmap(bar.Item(IDC_CHANNEL_MONITOR_FIRST + channel), thumbnail.get());
+            SetCtlBitmap(bar.Monitor(channel), thumbnail.get());
     }
     if (g_bLivePreview && g_pRunPanel)
         SetCtlBitmap(g_pRunPanel->Item(IDC_RUN_MONITOR), thumbnail.get());
@@ -178,8 +178,8 @@ LRESULT CJobList::OnJobStripNotify(WPARAM code, LPARAM record)
             PlayStoreImage(SNC_TAKESTORE, *image);
         break;
     default:
-        if (const auto tile = info && code >= SNC_CLICK_FIRST && code <= SNC_CLICKCHILD ? TileOf(info->window)
-                                                                                        : std::nullopt)
+        if (const auto tile =
+                info && code >= SNC_CLICK_FIRST && code <= SNC_CLICKCHILD ? TileOf(info->window) : std::nullopt)
             OnTileCommand(MAKEWPARAM(IDC_STRIP_TILE_FIRST + *tile, BN_CLICKED));
     }
     return 0;

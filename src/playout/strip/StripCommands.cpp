@@ -130,7 +130,7 @@ void CJobList::OnTileClicked(int tile)
     g_pMainFrame->UpdateTitle();
     ShowStripItemInList();
     if (g_bLivePreview || IsCtrlShiftHeld())
-        SetupEvent(GetCurrentEvent(), TAKE_MODE_CUE);
+        SetupEvent(GetCurrentEvent(), TAKE_MODE_PREVIEW);
 }
 
 void CJobList::OnCutEvent(bool refresh)

@@ -13,7 +13,6 @@
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/LayoutQueries.h"
-#include "platform/framework/LiveRecord.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/toolkit/MessageBox.h"
@@ -36,14 +35,15 @@ enum class Destination {
     Channel
 };
 
-// PROGRAM_STRIP_NOTIFY tells whether the point is on a channel, and notes which.
-bool ChannelBarAccepts(HWND window, POINT point)
+// The channel, from 0, of a monitor or a channel button.
+std::optional<int> ChannelOf(HWND window)
 {
     const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
-    if (!bar.HasWindow() || (window != bar && !IsChild(bar, window)))
-        return false;
-    const StripDropInfo info{window, point};
-    return bar.Send(g_nProgramStripNotify, SNC_QUERYDROP, LiveRecord{info});
+    for (int channel = 0; window && channel < std::min(g_nBoards, CProgramChannelBar::MAX_CHANNELS); ++channel) {
+        if (window == bar.Monitor(channel) || window == bar.Item(IDC_CHANNEL_FIRST + channel))
+            return channel;
+    }
+    return std::nullopt;
 }
 
 Destination DestinationAt(POINT point)
@@ -55,7 +55,7 @@ Destination DestinationAt(POINT point)
         return Destination::ScrapBook;
     if (g_apEditorBar[WORKSPACE_CG] && window == g_apEditorBar[WORKSPACE_CG]->m_hWndEditor)
         return Destination::Editor;
-    return ChannelBarAccepts(window, point) ? Destination::Channel : Destination::None;
+    return ChannelOf(window) ? Destination::Channel : Destination::None;
 }
 
 void AddToScrapBook(CRollEvent& event)
@@ -76,14 +76,11 @@ void AddToScrapBook(CRollEvent& event)
         ToolkitMessageBox(nullptr, "Error adding layout to scrap book", "Debug", MB_OK);
 }
 
-// The event goes out on the channel under the point, whatever its own channels are.
-void PlayOnChannel(CRollEvent& event, POINT point)
+// The event goes out on that channel, whatever its own channels are.
+void PlayOnChannel(CRollEvent& event, int channel)
 {
     CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
-    const std::optional<int> channel = bar.ChannelAt(point);
-    if (!channel)
-        return;
-    bar.SelectChannel(IDC_CHANNEL_FIRST + *channel);
+    bar.SelectChannel(IDC_CHANNEL_FIRST + channel);
 
     const EventRef stillThere{&event};
     CValueField* channels = event.ValueField(FIELD_CHANNELS);
@@ -110,7 +107,7 @@ void DropOutside(CRollEvent& event, POINT point)
         AddToScrapBook(event);
         break;
     case Destination::Channel:
-        PlayOnChannel(event, point);
+        PlayOnChannel(event, ChannelOf(WindowFromPoint(point)).value_or(0));
         break;
     case Destination::Editor:
         MakeEventCurrent(&event);

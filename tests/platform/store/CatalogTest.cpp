@@ -141,12 +141,13 @@ TEST_F(StoreCatalog, IsWholeAfterAKill)
         const int kept = (catalog.Header().lastNumber + 3) | 1;
         const std::string laterFile = catalog.PictureFile(kept + 2);
         catalog.Close();
-        std::string command =
-            '"' + ProgramFile() + "\" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=StoreCatalogVictim.*";
+        std::string command = '"' + ProgramFile() +
+                              "\" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=StoreCatalogVictim.*";
         STARTUPINFO startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};
-        ASSERT_TRUE(CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+        ASSERT_TRUE(
+            CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
         const UniqueHandle victim{started.hProcess};
         const UniqueHandle thread{started.hThread};
         while (!FileExists(laterFile))

@@ -68,8 +68,8 @@ private:
 class SearchDialog : public BrowserDialog {
 public:
     explicit SearchDialog(Browser& browser)
-        : BrowserDialog{IDD_STORE_SEARCH, browser}, m_oldText{browser.searchText},
-          m_wasFiltered{browser.list.filter.has_value()}
+        : BrowserDialog{IDD_STORE_SEARCH, browser}, m_oldText{browser.searchText}, m_wasFiltered{
+                                                                                       browser.list.filter.has_value()}
     {
     }
 

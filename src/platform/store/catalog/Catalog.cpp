@@ -102,7 +102,9 @@ bool Catalog::RebuildIndex()
     if (!OpenIndex() || !moved)
         return false;
     DbTransaction transaction{m_index.get()};
-    const auto write = [this](const auto& entry) { return DbWrite(m_index.get(), entry.first, PackImage(entry.second)); };
+    const auto write = [this](const auto& entry) {
+        return DbWrite(m_index.get(), entry.first, PackImage(entry.second));
+    };
     return SetHeader(m_header) && std::ranges::all_of(m_images, write) && transaction.Commit();
 }
 
