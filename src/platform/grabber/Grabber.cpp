@@ -1,5 +1,6 @@
 #include "platform/grabber/Grabber.h"
 
+#include "platform/base/Clipboard.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/grabber/VideoWindow.h"

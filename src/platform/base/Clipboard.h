@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+
+#include <windows.h>
+
+// Replaces what is on the Windows clipboard with these bytes. False when the clipboard did not take them.
+[[nodiscard]] bool PutOnClipboard(HWND owner, UINT format, ByteView bytes);
