@@ -7,6 +7,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/controls/KTButton.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/recorddb/RecordDb.h"
 #include "platform/toolkit/MessageBox.h"
@@ -122,7 +123,7 @@ INT_PTR Answer(HWND page, bool result)
 
 INT_PTR CALLBACK SequencerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool namesColour = wParam < g_current.size() && lParam && !InSendMessage();
+    const auto colourText = [&] { return wParam < g_current.size() ? FindLiveRecord<std::string>(lParam) : nullptr; };
     switch (message) {
     case WM_INITDIALOG:
         InitPage(page);
@@ -132,13 +133,13 @@ INT_PTR CALLBACK SequencerPageProc(HWND page, UINT message, WPARAM wParam, LPARA
         ShowSelectedItem(page);
         return TRUE;
     case TKM_PAGESETVALUE:
-        if (namesColour)
-            g_stored[wParam] = g_current[wParam] = ParseProfileNumber(reinterpret_cast<const char*>(lParam));
-        return Answer(page, namesColour);
+        if (const std::string* text = colourText())
+            g_stored[wParam] = g_current[wParam] = ParseProfileNumber(*text);
+        return Answer(page, true);
     case TKM_PAGEGETVALUE:
-        if (namesColour)
-            lstrcpyn(reinterpret_cast<char*>(lParam), Format("0x%lX", g_current[wParam]).c_str(), PAGE_VALUE_SIZE);
-        return Answer(page, namesColour);
+        if (std::string* text = colourText())
+            *text = Format("0x%lX", g_current[wParam]);
+        return Answer(page, true);
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK)
             return Answer(page, !AcceptOnlineFolder(page));

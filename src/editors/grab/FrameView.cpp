@@ -91,8 +91,8 @@ void FrameView::PlaceVideoWindow()
     if (!editor)
         return;
     const RECT client = ClientRect();
-    const RECT video = g_nLayoutViewSysCmd == SC_MAXIMIZE ? CentredVideoRect()
-                                                          : RectAt({}, WithinRaster(client.right, client.bottom));
+    const RECT video =
+        g_nLayoutViewSysCmd == SC_MAXIMIZE ? CentredVideoRect() : RectAt({}, WithinRaster(client.right, client.bottom));
     if (!IsRectEmpty(&video))
         MoveWindowTo(editor->m_hWndEditor, video);
 }
@@ -106,6 +106,7 @@ RECT FrameView::CentredVideoRect() const
     int cy = wanted.cy;
     CalcAspectFitSize(cx, cy, view, frame);
     const SIZE outer = WithinRaster(cx, cy);
-    return RectAt({(frame.right - outer.cx) / 2, (frame.bottom - outer.cy) / 2},
-                  WithinRaster(cx - BORDERS * GetSystemMetrics(SM_CXBORDER), cy - BORDERS * GetSystemMetrics(SM_CYBORDER)));
+    return RectAt(
+        {(frame.right - outer.cx) / 2, (frame.bottom - outer.cy) / 2},
+        WithinRaster(cx - BORDERS * GetSystemMetrics(SM_CXBORDER), cy - BORDERS * GetSystemMetrics(SM_CYBORDER)));
 }

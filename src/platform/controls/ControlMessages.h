@@ -13,8 +13,10 @@ constexpr char KTWND_CLASS[] = "KTWnd"; // a plain container; passes its childre
 constexpr UINT WM_CTL_SETPROPERTY = WM_USER + 14;
 // wParam: a colour property with one or more states; lParam: the colour. Answers whether the control has that colour.
 constexpr UINT WM_CTL_HASCOLOUR = WM_USER + 11;
-// lParam: a RECT that receives the picture area in client coordinates.
+// lParam: a RECT, local to the caller, that receives the picture area in client coordinates.
 constexpr UINT WM_CTL_GETPICTURERECT = WM_USER + 22;
+// wParam: a standard control beside this one; lParam: its tool tip, which is then switched with the others.
+constexpr UINT WM_CTL_LENDTOOLTIP = WM_USER + 26;
 // wParam: CTL_TOOLTIPS_ON or CTL_TOOLTIPS_OFF; lParam: CTL_TOOLTIPS_ALL. Acts on every control of the process.
 constexpr UINT WM_CTL_SETTOOLTIPS = WM_USER + 27;
 constexpr WPARAM CTL_TOOLTIPS_OFF = 2;

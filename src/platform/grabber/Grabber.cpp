@@ -58,8 +58,8 @@ void SaveToStore(const Grabber& self)
     GetLocalTime(&now);
     StoreImageRecord image;
     image.title = Format("Grab %02d:%02d:%02d", now.wHour, now.wMinute, now.wSecond);
-    image.path = Format("\\%d-%d-%d\\%d:%d:%d\\grab.bmp", now.wDay, now.wMonth, now.wYear, now.wHour, now.wMinute,
-                        now.wSecond);
+    image.path =
+        Format("\\%d-%d-%d\\%d:%d:%d\\grab.bmp", now.wDay, now.wMonth, now.wYear, now.wHour, now.wMinute, now.wSecond);
     if (const int number = StoreAddImage(image, EncodeDib(self.video.CurrentPicture(), KEYED_DEPTH), false))
         ShowState(self, Format("Saved to the store as image %d.", number));
 }

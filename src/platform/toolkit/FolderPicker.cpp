@@ -120,7 +120,8 @@ private:
 
     LRESULT OnSetControlText(WPARAM id, LPARAM text)
     {
-        return !InSendMessage() && SetDlgItemText(m_hWnd, static_cast<int>(id), reinterpret_cast<const char*>(text));
+        const auto* const caption = reinterpret_cast<const char*>(text);
+        return !IsBadStringPtr(caption, UINT_MAX) && SetDlgItemText(m_hWnd, static_cast<int>(id), caption);
     }
 
     std::string m_title;

@@ -10,12 +10,10 @@
 
 // To a page: its controls have been filled.
 constexpr UINT TKM_PAGELOADED = WM_USER + 2;
-// To a page: one stored value of a BIND_PAGE_VALUES entry. wParam: its index; lParam: its text.
+// To a page: one stored value of a BIND_PAGE_VALUES entry. wParam: its index; lParam: a LiveRecord of a std::string.
 constexpr UINT TKM_PAGESETVALUE = WM_USER + 3;
-// To a page: wParam: the index of a value, from 0 upwards; lParam: a buffer of PAGE_VALUE_SIZE characters for its
-// text. The page sets DWLP_MSGRESULT to TRUE when it has written one.
+// To a page: the same, but the page fills the string with the value to be stored.
 constexpr UINT TKM_PAGEGETVALUE = WM_USER + 4;
-constexpr size_t PAGE_VALUE_SIZE = 64;
 
 // The stored values of a page, each with its default where the file has none. An unknown key reads as empty.
 class PageRecord {

@@ -1,6 +1,7 @@
 // Moves values between a page's controls and the INI keys that they are bound to.
 
 #include "platform/base/Text.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/Binding.h"
 #include "platform/toolkit/BindingKinds.h"
@@ -81,7 +82,7 @@ void Show(HWND page, const Binding& binding)
     case BIND_PAGE_VALUES:
         for (int i = 0; i < binding.count; ++i) {
             const std::string element = ListElement(value, binding.fallback, i);
-            SendMessage(page, TKM_PAGESETVALUE, binding.control + i, reinterpret_cast<LPARAM>(element.c_str()));
+            SendMessage(page, TKM_PAGESETVALUE, binding.control + i, LiveRecord{element});
         }
         return;
     default:
@@ -122,12 +123,12 @@ Value ListValue(HWND page, const Binding& binding)
 {
     std::string list;
     for (int i = 0; i < binding.count; ++i) {
-        std::array<char, PAGE_VALUE_SIZE> text{};
+        std::string text;
         if (binding.kind == BIND_DECIMALS)
-            GetDlgItemText(page, binding.control + i, text.data(), static_cast<int>(text.size()));
+            text = WindowTextOf(GetDlgItem(page, binding.control + i));
         else
-            SendMessage(page, TKM_PAGEGETVALUE, binding.control + i, reinterpret_cast<LPARAM>(text.data()));
-        std::string element{Trim(text.data())};
+            SendMessage(page, TKM_PAGEGETVALUE, binding.control + i, LiveRecord{text});
+        std::string element{Trim(text)};
         if (element.empty())
             return std::nullopt;
         std::ranges::replace(element, ',', '.');

@@ -23,18 +23,12 @@ struct KeyCommand {
 };
 
 constexpr KeyCommand KEYS[]{
-    {VK_RETURN, IDOK, false},
-    {VK_INSERT, IDC_SHOT_CHANNEL_1, false},
-    {VK_F5, IDC_SHOT_CHANNEL_1, false},
-    {VK_HOME, IDC_SHOT_CHANNEL_2, false},
-    {VK_F6, IDC_SHOT_CHANNEL_2, false},
-    {VK_PRIOR, IDC_SHOT_CHANNEL_3, false},
-    {VK_F7, IDC_SHOT_CHANNEL_3, false},
-    {VK_END, IDC_SHOT_CHANNEL_3, true},
-    {VK_DELETE, IDC_SHOT_CLEAR, true},
-    {VK_DECIMAL, IDC_SHOT_CLEAR, true},
-    {VK_ADD, IDC_SHOT_PREVIEW, true},
-    {VK_SUBTRACT, IDC_SHOT_PREVIEW, true},
+    {VK_RETURN, IDOK, false},           {VK_INSERT, IDC_SHOT_CHANNEL_1, false},
+    {VK_F5, IDC_SHOT_CHANNEL_1, false}, {VK_HOME, IDC_SHOT_CHANNEL_2, false},
+    {VK_F6, IDC_SHOT_CHANNEL_2, false}, {VK_PRIOR, IDC_SHOT_CHANNEL_3, false},
+    {VK_F7, IDC_SHOT_CHANNEL_3, false}, {VK_END, IDC_SHOT_CHANNEL_3, true},
+    {VK_DELETE, IDC_SHOT_CLEAR, true},  {VK_DECIMAL, IDC_SHOT_CLEAR, true},
+    {VK_ADD, IDC_SHOT_PREVIEW, true},   {VK_SUBTRACT, IDC_SHOT_PREVIEW, true},
 };
 
 struct ToolTip {
@@ -48,7 +42,6 @@ constexpr ToolTip TOOL_TIPS[]{
     {IDC_SHOT_SCROLL_UP, "Scroll Up", "Line Up"},
     {IDC_SHOT_SCROLL_DOWN, "Scroll Down", "Line Down"},
     {IDC_SHOT_FIND, "Find an Image from the Store", "Find an Image from the Play List"},
-    {IDC_SHOT_NUMBER, "Store Image Number", "Play List Number"},
     {IDC_SHOT_BACKSPACE, "Backspace in Number Field"},
     {IDC_SHOT_LEARN, "Switch Learn Mode On/Off"},
     {IDC_SHOT_CHANNEL_1, "Program Channel 1"},
@@ -114,6 +107,8 @@ void CShotBoxBar::UpdateControls()
     EnableWindow(Item(IDC_SHOT_LEARN), !playList);
     for (const ToolTip& tip : TOOL_TIPS)
         SetCtlToolTip(Item(tip.control), playList ? tip.playList : tip.store);
+    SendMessage(Item(IDC_SHOT_SOURCE), WM_CTL_LENDTOOLTIP, reinterpret_cast<WPARAM>(Item(IDC_SHOT_NUMBER)),
+                reinterpret_cast<LPARAM>(playList ? "Play List Number" : "Store Image Number"));
     for (int preset = IDC_SHOT_PRESET_FIRST; preset <= IDC_SHOT_PRESET_LAST; ++preset)
         LoadPreset(preset);
 }

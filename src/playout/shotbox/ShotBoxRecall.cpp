@@ -84,7 +84,8 @@ void FollowTypedItem(CRollEvent* item)
 
 void PlayItem(CRollEvent* item, bool take)
 {
-    if (g_pRunPanel) {
+    // A comment has no tile, so the run panel would take the page beside it.
+    if (g_pRunPanel && item->m_nKind != EVENT_COMMENT) {
         g_pRunPanel->SelectLineOf(item);
         return take ? g_pRunPanel->OnTake() : g_pRunPanel->OnPreview();
     }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <memory>
 
 namespace controls {
@@ -62,10 +63,30 @@ inline void NotifyParent(HWND control, WORD code)
                 reinterpret_cast<LPARAM>(control));
 }
 
-// Whether the message in hand comes from another thread or process, whose pointers mean nothing here.
-inline bool IsForeignMessage()
+// Any process can send a control any lParam. These give null for a number that points at nothing of the kind.
+inline const char* TextAt(LPARAM param)
 {
-    return InSendMessageEx(nullptr) != ISMEX_NOSEND;
+    const auto* const text = reinterpret_cast<const char*>(param);
+    return IsBadStringPtr(text, UINT_MAX) ? nullptr : text;
+}
+
+template <class Value>
+const Value* ValueAt(LPARAM param)
+{
+    const auto* const value = reinterpret_cast<const Value*>(param);
+    return param % alignof(Value) != 0 || IsBadReadPtr(value, sizeof(Value)) ? nullptr : value;
+}
+
+// An answer is written only into a local variable of a caller on this thread.
+template <class Value>
+Value* AnswerAt(LPARAM param)
+{
+    MEMORY_BASIC_INFORMATION stack{};
+    VirtualQuery(&stack, &stack, sizeof stack);
+    const auto top = reinterpret_cast<ULONG_PTR>(stack.BaseAddress) + stack.RegionSize;
+    const auto address = static_cast<ULONG_PTR>(param);
+    const bool onStack = address > reinterpret_cast<ULONG_PTR>(&stack) && address <= top - sizeof(Value);
+    return onStack && address % alignof(Value) == 0 ? reinterpret_cast<Value*>(param) : nullptr;
 }
 
 } // namespace controls

@@ -83,17 +83,19 @@ std::optional<LRESULT> Button::HandleProperty(UINT message, WPARAM wParam, LPARA
         Changed();
         return message == WM_SETTEXT;
     case WM_CTL_SETPROPERTY:
-        if ((wParam & CTL_IS_TEXT) && IsForeignMessage())
-            return FALSE;
         m_look.SetProperty(LOWORD(wParam), lParam);
         Changed();
         return TRUE;
     case WM_CTL_HASCOLOUR:
         return m_look.HasColour(LOWORD(wParam), static_cast<COLORREF>(lParam));
     case WM_CTL_GETPICTURERECT:
-        if (IS_INTRESOURCE(lParam) || IsForeignMessage())
-            return FALSE;
-        *reinterpret_cast<RECT*>(lParam) = PictureRect(View());
+        if (RECT* const answer = AnswerAt<RECT>(lParam))
+            *answer = PictureRect(View());
+        return TRUE;
+    case WM_CTL_LENDTOOLTIP:
+        if (const auto sibling = reinterpret_cast<HWND>(wParam);
+            TextAt(lParam) && GetParent(sibling) == GetParent(m_window))
+            SetToolTip(sibling, TextAt(lParam));
         return TRUE;
     case WM_CTL_SETTOOLTIPS:
         EnableToolTips(wParam == CTL_TOOLTIPS_ON);

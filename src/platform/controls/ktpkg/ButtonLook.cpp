@@ -1,6 +1,7 @@
 #include "platform/controls/ktpkg/ButtonLook.h"
 
 #include "platform/controls/ControlMessages.h"
+#include "platform/controls/common/ControlWindow.h"
 #include "platform/controls/common/PropertyString.h"
 #include "platform/image/Bitmaps.h"
 
@@ -11,7 +12,8 @@ constexpr COLORREF COLOUR_MASK = 0xFFFFFF;
 
 const char* AsPointer(LPARAM value)
 {
-    return IS_INTRESOURCE(value) ? "" : reinterpret_cast<const char*>(value);
+    const char* const text = TextAt(value);
+    return text ? text : "";
 }
 
 bool AppliesTo(unsigned code, size_t state)

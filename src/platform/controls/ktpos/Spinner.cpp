@@ -53,8 +53,8 @@ public:
             Set(wParam, lParam);
             break;
         case WM_POS_SETFORMAT:
-            if (IsReadable(lParam)) {
-                m_decimals = DecimalsOf(reinterpret_cast<const char*>(lParam));
+            if (const char* const format = TextAt(lParam)) {
+                m_decimals = DecimalsOf(format);
                 Show(m_value);
             }
             break;
@@ -93,8 +93,6 @@ private:
     static constexpr int UP = 1;
     static constexpr int DOWN = -1;
 
-    static bool IsReadable(LPARAM pointer) { return !IS_INTRESOURCE(pointer) && !IsForeignMessage(); }
-
     HWND Edit() const { return GetDlgItem(GetParent(m_window), GetDlgCtrlID(m_window) + 1); }
 
     void Configure(const char* text)
@@ -126,14 +124,14 @@ private:
             m_maximum = number;
         else if (code == POS_STEP)
             m_step = number;
-        else if (!IsReadable(value))
+        else if (!ValueAt<int>(value))
             return;
         else if (code == POS_VALUE_AT_INT || code == POS_VALUE_AT_LONG)
-            Show(*reinterpret_cast<const int*>(value));
+            Show(*ValueAt<int>(value));
         else if (code == POS_VALUE_AT_FLOAT)
-            Show(*reinterpret_cast<const float*>(value));
+            Show(*ValueAt<float>(value));
         else if (code == POS_STEP_AT_FLOAT)
-            m_step = *reinterpret_cast<const float*>(value);
+            m_step = *ValueAt<float>(value);
     }
 
     void Show(double value)
