@@ -1,0 +1,12 @@
+#pragma once
+
+#define IDD_TEST_BOUND 30001
+#define IDD_TEST_OTHER 30002
+
+#define IDC_TEST_NUMBER 30010
+#define IDC_TEST_CHOICE 30011
+#define IDC_TEST_CHECK 30012
+#define IDC_TEST_FLAGS 30020 // only bits 0 and 2 have a box
+#define IDC_TEST_RADIO 30030
+#define IDC_TEST_TEXT 30040
+#define IDC_TEST_SECOND_TEXT 30041
