@@ -1,0 +1,37 @@
+// The CG editor's attribute pages. Shared with the resources: #defines only.
+// A number's spinner has the id before its edit's, so those ids are odd.
+#pragma once
+
+#define IDD_CG_TEXT 20000
+#define IDD_CG_SHAPE 20001
+#define IDD_CG_PAGE 20002
+
+#define IDC_CG_FACE 20010
+#define IDC_CG_BOLD 20011
+#define IDC_CG_ITALIC 20012
+#define IDC_CG_FILL_COLOUR 20013
+#define IDC_CG_EDGE_COLOUR 20014
+#define IDC_CG_SHADOW_COLOUR 20015
+#define IDC_CG_SIZE 20021
+#define IDC_CG_SPACING 20023
+#define IDC_CG_EDGE 20025
+#define IDC_CG_SHADOW 20027
+#define IDC_CG_TEXT_X 20029
+#define IDC_CG_TEXT_Y 20031
+
+#define IDC_CG_SHAPE_COLOUR 20040
+#define IDC_CG_SHAPE_END_COLOUR 20041
+#define IDC_CG_BLEND_DOWN 20042
+#define IDC_CG_SHAPE_KIND 20043
+#define IDC_CG_SHAPE_X 20051
+#define IDC_CG_SHAPE_Y 20053
+#define IDC_CG_SHAPE_WIDTH 20055
+#define IDC_CG_SHAPE_HEIGHT 20057
+#define IDC_CG_OPACITY 20059
+#define IDC_CG_END_OPACITY 20061
+
+#define IDC_CG_BACKGROUND 20070
+#define IDC_CG_CHOOSE_BACKGROUND 20071
+#define IDC_CG_REMOVE_BACKGROUND 20072
+#define IDC_CG_LENGTH_NOTE 20073
+#define IDC_CG_LENGTH 20081
