@@ -5,11 +5,10 @@
 
 #define ROW_LABEL(text, x, y) LTEXT text, -1, x, y + 2, 38, 8
 
-#define NUMBER_ROW(text, id, x, y) \
-    ROW_LABEL(text, x, y) \
-    EDITTEXT id, x + 40, y, 30, 12, ES_AUTOHSCROLL \
-    CONTROL "", id - 1, "KTPos", 0, x + 70, y, 10, 12
+#define NUMBER_ROW(text, id, x, y)                                                                                     \
+    ROW_LABEL(text, x, y)                                                                                              \
+    EDITTEXT id, x + 40, y, 30, 12, ES_AUTOHSCROLL CONTROL "", id - 1, "KTPos", 0, x + 70, y, 10, 12
 
-#define COLOUR_ROW(text, id, x, y) \
-    ROW_LABEL(text, x, y) \
+#define COLOUR_ROW(text, id, x, y)                                                                                     \
+    ROW_LABEL(text, x, y)                                                                                              \
     CONTROL "", id, "KTBtn", KTB_PUSH | WS_TABSTOP, x + 40, y, 40, 12

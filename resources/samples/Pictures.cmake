@@ -11,5 +11,12 @@ foreach(sample IN LISTS samples)
         DEPENDS "${sample}" VERBATIM)
     list(APPEND sample_files "${file}")
 endforeach()
+
+find_program(PYTHON NAMES python3 python REQUIRED)
+set(file "${TESSALY_DIST}/samples/sweep.pxa")
+add_custom_command(OUTPUT "${file}" COMMAND "${PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/make-animation.py" "${file}"
+    DEPENDS "${CMAKE_CURRENT_LIST_DIR}/make-animation.py" VERBATIM)
+list(APPEND sample_files "${file}")
+
 add_custom_target(samples DEPENDS ${sample_files})
 add_dependencies(dist samples)

@@ -3,7 +3,7 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DEPS=$ROOT/build/deps
 
-BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build ccache googletest
+BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build python3 ccache googletest
     gcc libc6-dev make tcl dpkg-dev librsvg2-bin imagemagick icoutils
     wine wine64 fonts-wine fonts-liberation xvfb xauth openbox x11-utils)
 TEST_PACKAGES=(clang-format xdotool ffmpeg python3-ttconv cups cups-client printer-driver-cups-pdf ghostscript

@@ -11,6 +11,7 @@
 #include "job/JobState.h"
 #include "platform/base/Text.h"
 #include "platform/effects/Effects.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/grabber/GrabberIds.h"
 #include "platform/store/Store.h"
 #include "playout/channels/ProgramChannelBar.h"
@@ -204,7 +205,7 @@ void SetAnimationPreview(Argument argument)
     };
     const FXPreviewPlace place{
         .top = number(1), .left = number(0), .bottom = number(1) + number(2), .right = number(0) + number(3)};
-    SendEffectsCommand(FXCMD_PLACEPREVIEW, reinterpret_cast<LPARAM>(&place));
+    SendEffectsCommand(FXCMD_PLACEPREVIEW, LiveRecord{place});
 }
 
 constexpr Keyword<Setting> JOB_SETTINGS[]{

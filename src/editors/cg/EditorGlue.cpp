@@ -129,7 +129,8 @@ void SetTitleType(CRollEvent* event, int type)
         CGDLL_setLayoutType(event ? &event->m_pLayout : nullptr, type);
     else
         ForceHostTitleType(event, type);
-    SendMessage(g_pMainFrame->m_wndCGToolBar->TitleTypeList(), CB_SETCURSEL, type, 0);
+    const int entry = type == TITLE_ANIMATION_FILE ? TITLE_ANIMATION : type;
+    SendMessage(g_pMainFrame->m_wndCGToolBar->TitleTypeList(), CB_SETCURSEL, entry, 0);
 }
 
 void SetLayoutRecordType(Bytes* layout, int type)

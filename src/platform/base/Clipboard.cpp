@@ -12,3 +12,11 @@ bool PutOnClipboard(HWND owner, UINT format, ByteView bytes)
     // The clipboard owns the block once it has taken it.
     return EmptyClipboard() && SetClipboardData(format, block.get()) && block.release();
 }
+
+Bytes GetFromClipboard(HWND owner, UINT format)
+{
+    if (!IsClipboardFormatAvailable(format) || !OpenClipboard(owner))
+        return {};
+    const ScopeExit close{[] { CloseClipboard(); }};
+    return CopyBytes(GlobalView{GetClipboardData(format)}.Data());
+}

@@ -32,6 +32,7 @@ std::string TextAt(LPARAM lParam)
 // Edits reach the job as soon as the operator pauses, so that the tile follows and no later command can lose them.
 void OnIdle(Studio& studio)
 {
+    studio.shownFile.clear();
     if (GetCapture() || studio.document.IsPutting() || !studio.document.IsEdited())
         return;
     studio.document.Put();
@@ -76,7 +77,7 @@ bool PlaceImage(const CGPlaceImage& request)
         picture.name = request.name;
 
     if (isAnimation || request.placement == CGPLACE_BACKGROUND)
-        studio.editor.Edit([&](Page& page) { page.background = picture.name; });
+        studio.editor.Edit([&](Page& page) { SetBackground(page, picture.name); });
     else
         studio.editor.AddShape(ShapeForPicture(picture, request.placement == CGPLACE_INSET ? INSET_SHARE : 1.0));
     studio.document.Put();
@@ -236,10 +237,10 @@ void Close_CG_Dll()
     Typeface::ForgetAll();
 }
 
-HWND CG_Init(HINSTANCE instance, HWND host, HWND, HMENU, HWND toolBar, HWND statusBar, DWORD)
+HWND CG_Init(HINSTANCE, HWND host, HWND, HMENU, HWND toolBar, HWND statusBar, DWORD)
 {
     TheWorkbench().BindBars(toolBar, statusBar);
-    return TheWorkbench().AddWindow(instance, host);
+    return TheWorkbench().AddWindow(host);
 }
 
 void CG_Exit(int)
@@ -247,9 +248,9 @@ void CG_Exit(int)
     TheWorkbench().Close();
 }
 
-HWND CG_PlugInit(HINSTANCE instance, HWND frame)
+HWND CG_PlugInit(HINSTANCE, HWND frame)
 {
-    const HWND window = TheWorkbench().AddWindow(instance, frame);
+    const HWND window = TheWorkbench().AddWindow(frame);
     ShowWindow(window, SW_HIDE);
     return window;
 }

@@ -17,7 +17,8 @@ struct FXPreviewPlace {
     int right = 0;
 };
 
-// Keeps the callbacks. CGCMD_REFRESH and CGCMD_UPDATE work from here on, with or without a window.
+// The editor works on the CG editor's page, and reaches the job through it.
+// CGCMD_REFRESH and CGCMD_UPDATE work from here on, with or without a window.
 void Init_FX_Dll(HWND frame, HINSTANCE instance, const EditorDataCallbacks& callbacks);
 void Close_FX_Dll();
 // Makes the preview window as a child of `view`, which sizes it.

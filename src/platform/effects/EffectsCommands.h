@@ -3,7 +3,7 @@
 // WM_COMMAND ids that the animation editor and the logo composer speak, beside CGCMD_REFRESH, CGCMD_UPDATE and
 // CGCMD_RENDERFLAGS (animation) and CGCMD_TAKE and CGCMD_SETUP (logo). Only #defines, for the resources' sake.
 
-#define FXCMD_PLACEPREVIEW 878 // const FXPreviewPlace*
+#define FXCMD_PLACEPREVIEW 878 // a LiveRecord of an FXPreviewPlace
 #define FXCMD_SHOWPREVIEW 879  // 0 hides the preview, anything else shows it
 
 // Animation palette. The editors disable the buttons of their palettes that are not listed here.

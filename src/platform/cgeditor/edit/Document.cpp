@@ -157,6 +157,27 @@ PageRecords Document::RecordsOf(void* event) const
     return {event ? Get(event, EDC_LAYOUT) : EncodeLayout(m_editor.CurrentPage()), Get(event, EDC_BLOCK_8)};
 }
 
+Motion Document::StoredMotion() const
+{
+    Motion motion = DecodeMotion(Get(nullptr, EDC_BLOCK_8)).value_or(Motion{});
+    // The length may have been changed since, in the sequencer or with the page.
+    if (const Page& page = m_editor.CurrentPage(); page.type == TITLE_ANIMATION)
+        motion.frames = MOTION_FRAMES.Clamp(FramesOf(page, motion.frames));
+    return motion;
+}
+
+void Document::PutMotion(const Motion& motion)
+{
+    m_editor.Edit(
+        [&](Page& page) {
+            page.type = TITLE_ANIMATION;
+            page.duration = motion.frames;
+        },
+        PageEditor::Gesture::Setting);
+    PutIfEdited();
+    PutData(EDC_BLOCK_8, EncodeMotion(motion));
+}
+
 Picture Document::Render(const View& view) const
 {
     return RenderPage(m_editor.CurrentPage(), view, m_pictures.Source());

@@ -34,6 +34,10 @@ public:
     PageRecords RecordsOf(void* event) const;
     Picture Render(const View& view) const;
 
+    // The animation of the event's page. Putting one makes that an animated page.
+    Motion StoredMotion() const;
+    void PutMotion(const Motion& motion);
+
     // Settings that the program makes, which it already knows of.
     void SetDuration(double duration);
     void SetType(int type);

@@ -220,16 +220,42 @@ void PageEditor::SelectAll()
     }
 }
 
+void PageEditor::SelectLine(int block, int line)
+{
+    m_now.anchor = {line, 0};
+    m_now.caret = {line, CountOf(m_now.page.blocks[block].lines[line].text)};
+    Select(block, NO_OBJECT);
+}
+
+// Empty lines only keep their neighbours apart, and are passed over.
+void PageEditor::SelectNeighbourLine(int step)
+{
+    std::vector<std::pair<int, int>> lines;
+    for (int block = 0; block < CountOf(m_now.page.blocks); ++block) {
+        for (int line = 0; line < CountOf(m_now.page.blocks[block].lines); ++line) {
+            if (!m_now.page.blocks[block].lines[line].text.empty())
+                lines.emplace_back(block, line);
+        }
+    }
+    if (lines.empty())
+        return;
+    const auto [here, after] = std::ranges::equal_range(lines, std::pair{m_now.block, m_now.caret.line});
+    const auto next = step > 0 ? after - lines.begin() : here - lines.begin() + CountOf(lines) - 1;
+    const auto [block, line] = lines[next % CountOf(lines)];
+    SelectLine(block, line);
+}
+
 void PageEditor::SelectNeighbour(int step)
 {
+    if (m_layer == Layer::Text)
+        return SelectNeighbourLine(step);
     const int blocks = CountOf(m_now.page.blocks);
-    const int objects = blocks + (m_layer == Layer::Draw ? CountOf(m_now.page.shapes) : 0);
+    const int objects = blocks + CountOf(m_now.page.shapes);
     if (objects == 0)
         return;
     const int current = m_now.shape == NO_OBJECT ? m_now.block : blocks + m_now.shape;
     const int next = (current + step + 2 * objects) % objects;
     Select(next < blocks ? next : NO_OBJECT, next < blocks ? NO_OBJECT : next - blocks);
-    SelectAll();
 }
 
 void PageEditor::StartBlock(Point point)

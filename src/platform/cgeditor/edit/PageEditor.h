@@ -78,7 +78,8 @@ public:
     void SelectText(int block, TextPosition position);
     void SelectWord();
     void SelectAll();
-    // Goes to the next (1) or previous (-1) object of the layer, and selects all of it.
+    void SelectLine(int block, int line);
+    // Selects the next (1) or previous (-1) line of the text layer, or object of the draw layer.
     void SelectNeighbour(int step);
     // Puts the caret where no text is yet.
     void StartBlock(Point point);
@@ -92,6 +93,7 @@ public:
     void DeleteObject();
 
     // These act on the selected lines, block or shape, and do nothing when there is none.
+    void EditBlock(const std::function<void(TextBlock&)>& change, Gesture gesture = Gesture::None);
     void Restyle(const std::function<void(TextStyle&)>& change, Gesture gesture = Gesture::None);
     void Reshape(const std::function<void(Shape&)>& change, Gesture gesture = Gesture::None);
     void MoveBy(int dx, int dy, Gesture gesture);
@@ -118,7 +120,7 @@ private:
     void Settle();
     void Moved();
     TextPosition Step(CaretMove move) const;
-    void EditBlock(const std::function<void(TextBlock&)>& change, Gesture gesture = Gesture::None);
+    void SelectNeighbourLine(int step);
 
     State m_now;
     Layer m_layer = Layer::Text;

@@ -2,6 +2,8 @@
 
 #include "platform/cgeditor/TitleType.h"
 
+#include <algorithm>
+
 namespace cg {
 namespace {
 
@@ -97,6 +99,27 @@ const std::vector<PageTemplate>& Templates()
                                                      {"Credit Roll", CreditRoll()},
                                                      {"Crawl", Crawl()}};
     return templates;
+}
+
+int TemplateOf(const Page& page)
+{
+    const auto samePlace = [](const TextBlock& a, const TextBlock& b) { return a.x == b.x && a.y == b.y; };
+    const auto found = std::ranges::find_if(Templates(), [&](const PageTemplate& entry) {
+        return entry.page.type == page.type && entry.page.shapes == page.shapes &&
+               std::ranges::equal(entry.page.blocks, page.blocks, samePlace);
+    });
+    return found == Templates().end() ? -1 : static_cast<int>(found - Templates().begin());
+}
+
+Shape DefaultBox()
+{
+    return Box(PAGE_WIDTH / 4, 2 * PAGE_HEIGHT / 5, PAGE_WIDTH / 2, PAGE_HEIGHT / 5, NAVY_GLASS, ROYAL_GLASS);
+}
+
+const std::vector<Pixel>& QuickColours()
+{
+    static const std::vector<Pixel> colours{PIXEL_WHITE, AMBER, RED, SKY, NAVY};
+    return colours;
 }
 
 const std::vector<NamedStyle>& Styles()

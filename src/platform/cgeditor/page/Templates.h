@@ -15,6 +15,11 @@ struct PageTemplate {
 // In the order of the template list.
 const std::vector<PageTemplate>& Templates();
 const Page& SubtitleTemplate();
+// The index of the template whose boxes and text places the page still has; -1 when there is none.
+int TemplateOf(const Page& page);
+
+// What Add Box puts on the page.
+Shape DefaultBox();
 
 struct NamedStyle {
     const char* name;
@@ -23,5 +28,7 @@ struct NamedStyle {
 
 // One for each numbered button of the palette.
 const std::vector<NamedStyle>& Styles();
+// One for each swatch of the palette.
+const std::vector<Pixel>& QuickColours();
 
 } // namespace cg

@@ -12,9 +12,7 @@ namespace {
 
 constexpr char EXTENSION[] = ".PXA";
 constexpr char FRAMES_TABLE[] = "ForwardFrames";
-constexpr char MARK[] = "Tessaly animation";
 
-constexpr DbKey KEY_MARK = 0;
 constexpr DbKey KEY_SIZE = 1;
 constexpr int RECORDS_PER_FRAME = 2;
 constexpr int FRAMING_PAIRS = 2;
@@ -36,19 +34,6 @@ std::pair<int, int> ReadPair(DbHandle table, DbKey key)
     ByteReader in{record};
     const int first = std::clamp(in.Int32(), -LARGEST, LARGEST);
     return {first, std::clamp(in.Int32(), -LARGEST, LARGEST)};
-}
-
-bool WritePair(DbHandle table, DbKey key, int first, int second)
-{
-    ByteWriter out;
-    out.Int32(first);
-    out.Int32(second);
-    return DbWrite(table, key, out.Data());
-}
-
-bool WriteFraming(DbHandle table, DbKey base, const AnimationClip& clip)
-{
-    return DbWrite(table, base + KEY_MARK, AsBytes(MARK)) && WritePair(table, base + KEY_SIZE, clip.width, clip.height);
 }
 
 } // namespace
@@ -88,22 +73,6 @@ std::optional<AnimationClip> ReadAnimation(const std::string& path)
         clip.frames.push_back({x, y, DbRead(table.get(), PictureKey(frame)).value_or(Bytes{})});
     }
     return clip;
-}
-
-bool WriteAnimation(const std::string& path, const AnimationClip& clip)
-{
-    DbRemoveFile(path);
-    const UniqueDb file{DbOpen(path)};
-    const UniqueDb table{DbOpenTable(file.get(), FRAMES_TABLE, true)};
-    DbTransaction transaction{file.get()};
-    for (std::size_t index = 0; index < clip.frames.size(); ++index) {
-        const AnimationFrame& frame = clip.frames[index];
-        if (!DbWrite(table.get(), PictureKey(index), frame.picture) ||
-            !WritePair(table.get(), PictureKey(index) + 1, frame.x, frame.y))
-            return false;
-    }
-    return WriteFraming(table.get(), 0, clip) && WriteFraming(table.get(), PictureKey(clip.frames.size()), clip) &&
-           transaction.Commit();
 }
 
 } // namespace cg

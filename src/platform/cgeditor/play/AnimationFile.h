@@ -34,6 +34,5 @@ std::optional<int> AnimationLength(const std::string& path);
 
 // Nothing unless it has a frame.
 std::optional<AnimationClip> ReadAnimation(const std::string& path);
-[[nodiscard]] bool WriteAnimation(const std::string& path, const AnimationClip& clip);
 
 } // namespace cg

@@ -141,9 +141,7 @@ Presentation Present(const Page& page, const Motion& motion, RevealUnit unit, Pi
         presentation.play = ClipPlayer(page, clip, pictures);
         naturalFrames = static_cast<int>(clip->frames.size());
     }
-    const int frames =
-        page.duration < 0 ? FramesAtSpeed(-page.duration, presentation.screens) : static_cast<int>(page.duration);
-    presentation.frames = frames > 0 ? frames : naturalFrames;
+    presentation.frames = FramesOf(page, naturalFrames);
     return presentation;
 }
 
@@ -152,6 +150,26 @@ int FramesAtSpeed(double speed, double screens)
     if (!(speed > 0))
         return 0;
     return std::lround(std::min<double>(screens * board::GetVideoFormat().frameRate / speed, FRAME_COUNTS.high));
+}
+
+int FramesOf(const Page& page, int otherwise)
+{
+    const int frames = page.duration < 0 ? FramesAtSpeed(-page.duration, TravelScreens(page, RasterView().aspect))
+                                         : static_cast<int>(page.duration);
+    return frames > 0 ? frames : otherwise;
+}
+
+void SetBackground(Page& page, const std::string& name)
+{
+    page.background = name;
+    if (IsAnimationPath(name)) {
+        page.type = TITLE_ANIMATION_FILE;
+        page.duration = AnimationLength(name).value_or(0);
+    }
+    else if (page.type == TITLE_ANIMATION_FILE) {
+        page.type = TITLE_STILL;
+        page.duration = 0;
+    }
 }
 
 int DefaultFrames(int titleType)

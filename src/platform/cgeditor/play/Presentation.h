@@ -29,6 +29,12 @@ Presentation Present(const Page& page, const Motion& motion, RevealUnit unit, Pi
 // A speed is in screens a second. 0 for a speed that is not positive.
 int FramesAtSpeed(double speed, double screens);
 
+// The page's own length, or `otherwise` when it has none.
+int FramesOf(const Page& page, int otherwise);
+
+// Gives the page a background, or none. An animation brings its title type and its length, and takes them away again.
+void SetBackground(Page& page, const std::string& name);
+
 // The length that a page is given when it becomes of this type.
 int DefaultFrames(int titleType);
 

@@ -64,7 +64,8 @@ Setting<int> OpacityOf(const Setting<Pixel>& colour)
 {
     const auto get = [=]() -> std::optional<int> {
         const std::optional<Pixel> value = colour.get();
-        return value ? std::optional{MulDiv(static_cast<int>(AlphaOf(*value)), PERCENTAGES.high, CHANNEL_MAX)} : std::nullopt;
+        return value ? std::optional{MulDiv(static_cast<int>(AlphaOf(*value)), PERCENTAGES.high, CHANNEL_MAX)}
+                     : std::nullopt;
     };
     return {get, [=](int percent) {
                 colour.set(WithAlpha(colour.get().value_or(0), MulDiv(percent, CHANNEL_MAX, PERCENTAGES.high)));
@@ -157,8 +158,9 @@ void AttributePages::BindPage()
     });
     m_page.BindButton(IDC_CG_CHOOSE_BACKGROUND, [] { RunOperatorCommand(CGID_CHOOSE_BACKGROUND); });
     m_page.BindButton(IDC_CG_REMOVE_BACKGROUND, [] { RunOperatorCommand(CGID_REMOVE_BACKGROUND); });
-    m_page.BindNumber(IDC_CG_LENGTH, {1, FRAME_COUNTS.high},
-                      {Length, [](int frames) { Editor().Edit([&](Page& page) { page.duration = frames; }, SETTING); }});
+    m_page.BindNumber(
+        IDC_CG_LENGTH, {1, FRAME_COUNTS.high},
+        {Length, [](int frames) { Editor().Edit([&](Page& page) { page.duration = frames; }, SETTING); }});
     m_page.BindLabel(IDC_CG_LENGTH_NOTE, LengthNote);
 }
 

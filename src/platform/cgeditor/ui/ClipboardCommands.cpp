@@ -35,19 +35,19 @@ bool Copy(const PageEditor& editor, HWND owner)
 {
     if (editor.ActiveLayer() == Layer::Text) {
         const std::wstring text = editor.SelectedText();
-        return !text.empty() && WriteClipboard(owner, CF_UNICODETEXT, EncodeText(text));
+        return !text.empty() && PutOnClipboard(owner, CF_UNICODETEXT, EncodeText(text));
     }
     Page objects;
     if (const Shape* shape = editor.SelectedShape())
         objects.shapes.push_back(*shape);
     if (const TextBlock* block = editor.SelectedBlock())
         objects.blocks.push_back(*block);
-    return objects != Page{} && WriteClipboard(owner, ObjectsFormat(), EncodeLayout(objects));
+    return objects != Page{} && PutOnClipboard(owner, ObjectsFormat(), EncodeLayout(objects));
 }
 
 void Paste(PageEditor& editor, HWND owner)
 {
-    if (const std::optional<Page> objects = DecodeLayout(ReadClipboard(owner, ObjectsFormat()))) {
+    if (const std::optional<Page> objects = DecodeLayout(GetFromClipboard(owner, ObjectsFormat()))) {
         editor.SetLayer(Layer::Draw);
         for (const Shape& shape : objects->shapes)
             editor.AddShape(shape);
@@ -56,7 +56,7 @@ void Paste(PageEditor& editor, HWND owner)
             editor.SelectText(static_cast<int>(editor.CurrentPage().blocks.size()) - 1, {});
         }
     }
-    else if (const std::wstring text = DecodeText(ReadClipboard(owner, CF_UNICODETEXT)); !text.empty()) {
+    else if (const std::wstring text = DecodeText(GetFromClipboard(owner, CF_UNICODETEXT)); !text.empty()) {
         editor.SetLayer(Layer::Text);
         editor.Type(text);
     }

@@ -53,7 +53,8 @@ float SnapShift(float low, float high, float screen, float safeLow)
 
 Point SnapShift(const Bounds& box)
 {
-    return {SnapShift(box.left, box.right, PAGE_WIDTH, SAFE_LEFT), SnapShift(box.top, box.bottom, PAGE_HEIGHT, SAFE_TOP)};
+    return {SnapShift(box.left, box.right, PAGE_WIDTH, SAFE_LEFT),
+            SnapShift(box.top, box.bottom, PAGE_HEIGHT, SAFE_TOP)};
 }
 
 POINT Snapped(Point point)
@@ -92,7 +93,8 @@ void HighlightSelectedText(Picture& canvas, const View& view, const TextLayout& 
         const TextPosition from = std::max(first, TextPosition{row.line, row.first});
         const TextPosition to = std::min(last, TextPosition{row.line, row.first + row.Count()});
         if (from < to) {
-            const Bounds part{row.stops[from.column - row.first], row.top, row.stops[to.column - row.first], row.bottom};
+            const Bounds part{row.stops[from.column - row.first], row.top, row.stops[to.column - row.first],
+                              row.bottom};
             PaintBox(canvas, view.ToPixels(part), HIGHLIGHT);
         }
     }
@@ -110,12 +112,11 @@ std::optional<Bounds> CaretBounds()
 
 const MessageMap& EditorWindow::GetMessageMap() const
 {
-    static const MessageMap map{ScreenWindow::GetMessageMap(),
-                                {on::Message(WM_CUT, &EditorWindow::OnClipboard),
-                                 on::Message(WM_COPY, &EditorWindow::OnClipboard),
-                                 on::Message(WM_PASTE, &EditorWindow::OnClipboard),
-                                 on::Message(WM_MOUSEWHEEL, &EditorWindow::OnMouseWheel),
-                                 on::Message(WM_GETDLGCODE, &EditorWindow::OnGetDlgCode)}};
+    static const MessageMap map{
+        ScreenWindow::GetMessageMap(),
+        {on::Message(WM_CUT, &EditorWindow::OnClipboard), on::Message(WM_COPY, &EditorWindow::OnClipboard),
+         on::Message(WM_PASTE, &EditorWindow::OnClipboard), on::Message(WM_MOUSEWHEEL, &EditorWindow::OnMouseWheel),
+         on::Message(WM_GETDLGCODE, &EditorWindow::OnGetDlgCode)}};
     return map;
 }
 
@@ -146,7 +147,8 @@ LRESULT EditorWindow::OnMouseWheel(WPARAM wParam, LPARAM)
 {
     const float step = WHEEL_STEP * static_cast<float>(-GET_WHEEL_DELTA_WPARAM(wParam)) / WHEEL_DELTA;
     const Bounds extent = ScrollingExtent(Editor().CurrentPage(), CurrentView().aspect);
-    ScrollTo({std::min(m_scroll.x + step, extent.right - SAFE_LEFT), std::min(m_scroll.y + step, extent.bottom - SAFE_TOP)});
+    ScrollTo(
+        {std::min(m_scroll.x + step, extent.right - SAFE_LEFT), std::min(m_scroll.y + step, extent.bottom - SAFE_TOP)});
     return 0;
 }
 
@@ -338,7 +340,8 @@ void EditorWindow::BeginMove(Point from)
     const Bounds start = Editor().SelectedBounds().value_or(Bounds{});
     BeginDrag([from, start, moved = POINT{}](Point to) mutable {
         const Point way{to.x - from.x, to.y - from.y};
-        const Point snap = SnapShift({start.left + way.x, start.top + way.y, start.right + way.x, start.bottom + way.y});
+        const Point snap =
+            SnapShift({start.left + way.x, start.top + way.y, start.right + way.x, start.bottom + way.y});
         const POINT wanted{std::lround(way.x + snap.x), std::lround(way.y + snap.y)};
         Editor().MoveBy(wanted.x - moved.x, wanted.y - moved.y, Gesture::Dragging);
         moved = wanted;

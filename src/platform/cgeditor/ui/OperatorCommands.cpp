@@ -1,6 +1,7 @@
 #include "platform/cgeditor/ui/OperatorCommands.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/Studio.h"
 #include "platform/cgeditor/TitleType.h"
@@ -22,6 +23,7 @@ constexpr double SIZE_STEP = 1.1;
 constexpr int NUDGE = 2;
 constexpr int BIG_NUDGE = 20;
 constexpr std::uint64_t LARGEST_SUBTITLE_FILE = 4 << 20;
+constexpr char EXPORT_SECTION[] = "Export Image Preferences";
 
 PageEditor& Editor()
 {
@@ -140,6 +142,11 @@ void ApplyTitleType()
     });
 }
 
+std::string WithPictureExtension(const std::string& path)
+{
+    return PictureFormatOfPath(path) ? path : path + ".pxs";
+}
+
 void ExportImage()
 {
     Studio& studio = TheStudio();
@@ -149,12 +156,18 @@ void ExportImage()
         shown.empty() ? Share(studio.document.Render(view)) : studio.pictures.Get(shown, view.width, view.height);
     if (!picture)
         return Complain("The picture " + shown + " could not be loaded.");
-    const std::optional<std::string> path = PickSaveFile(
-        {.owner = studio.frame,
-         .title = "Export Image",
-         .filter = "Still (*.PXS)|*.pxs|Targa (*.TGA)|*.tga|Bitmap (*.BMP)|*.bmp|PICT (*.PCT)|*.pct",
-         .section = "Export Image Preferences"});
-    if (path && !WritePictureFile(*path, *picture))
+    const std::optional<std::string> path =
+        PickFileName({.owner = studio.frame,
+                      .title = "Export Image",
+                      .filter = "Still (*.PXS)|*.pxs|Targa (*.TGA)|*.tga|Bitmap (*.BMP)|*.bmp|PICT (*.PCT)|*.pct",
+                      .folder = LastPickerFolder(EXPORT_SECTION),
+                      .extension = "pxs",
+                      .toWrite = true,
+                      .complete = WithPictureExtension});
+    if (!path)
+        return;
+    RememberPickerFolder(EXPORT_SECTION, FolderOf(*path));
+    if (!WritePictureFile(*path, *picture))
         Complain("The file " + *path + " could not be written.");
 }
 

@@ -57,7 +57,8 @@ RECT ScreenWindow::ScreenRect() const
 Point ScreenWindow::ToPage(POINT client) const
 {
     const RECT screen = ScreenRect();
-    return CurrentView().ToPage({static_cast<float>(client.x - screen.left), static_cast<float>(client.y - screen.top)});
+    return CurrentView().ToPage(
+        {static_cast<float>(client.x - screen.left), static_cast<float>(client.y - screen.top)});
 }
 
 const MessageMap& ScreenWindow::GetMessageMap() const

@@ -11,7 +11,6 @@
 
 #include <commctrl.h>
 
-
 namespace cg {
 namespace {
 
@@ -39,7 +38,8 @@ Picture StyleSample(const TextStyle& style, int width, int height)
               static_cast<float>(PAGE_WIDTH) / PAGE_HEIGHT};
     const Page page{.blocks = {{.lines = {{style, L"Abc"}}}}};
     const Bounds text = TextLayout{page.blocks.front(), page.type, view.aspect}.Extent();
-    view.scroll = {(PAGE_WIDTH - static_cast<float>(width) / scale) / 2, (text.Height() - static_cast<float>(height) / scale) / 2};
+    view.scroll = {(PAGE_WIDTH - static_cast<float>(width) / scale) / 2,
+                   (text.Height() - static_cast<float>(height) / scale) / 2};
     Picture sample{width, height, SAMPLE_BACKDROP};
     DrawTexts(sample, page, view);
     return sample;
@@ -114,7 +114,8 @@ void Workbench::UpdateToolBar() const
     const PageEditor& editor = TheStudio().editor;
     const Page& page = editor.CurrentPage();
     SelectEntry(GetDlgItem(m_toolBar, CGID_TEMPLATE_LIST), TemplateOf(page));
-    SelectEntry(GetDlgItem(m_toolBar, CGID_TITLE_TYPE), page.type == TITLE_ANIMATION_FILE ? TITLE_ANIMATION : page.type);
+    SelectEntry(GetDlgItem(m_toolBar, CGID_TITLE_TYPE),
+                page.type == TITLE_ANIMATION_FILE ? TITLE_ANIMATION : page.type);
     SendMessageA(m_toolBar, TB_CHECKBUTTON, CGID_SAFE_AREA, m_showsSafeArea);
     SendMessageA(m_toolBar, TB_CHECKBUTTON, CGID_TEXT_LAYER, editor.ActiveLayer() == Layer::Text);
     SendMessageA(m_toolBar, TB_CHECKBUTTON, CGID_DRAW_LAYER, editor.ActiveLayer() == Layer::Draw);
