@@ -115,5 +115,5 @@ int ClockReader::ServeMessage(const Report& report, bool& served) const
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
-    return TRIGGER_GO_ON;
+    return report(TRIGGER_EVENT_SERVED, 0);
 }

@@ -16,9 +16,10 @@ constexpr int WAIT_GPI = 0x140000;     // there is no contact to watch: the spac
 constexpr int WAIT_PCCLOCK = 0x250000; // until the time of day is the value
 
 // What the callback is told.
-constexpr int TRIGGER_EVENT_TICK = 0;         // value: the time as a frame count
-constexpr int TRIGGER_EVENT_KEY = 0x40000;    // value: VK_SPACE or VK_ESCAPE
-constexpr int TRIGGER_EVENT_FIRED = 0x100000; // the time has come
+constexpr int TRIGGER_EVENT_TICK = 0;          // value: the time as a frame count
+constexpr int TRIGGER_EVENT_KEY = 0x40000;     // value: VK_SPACE or VK_ESCAPE
+constexpr int TRIGGER_EVENT_FIRED = 0x100000;  // the time has come
+constexpr int TRIGGER_EVENT_SERVED = 0x200000; // a message was dispatched, which may have asked for a stop
 
 // The callback's answers; the last two are also the results of a wait.
 constexpr int TRIGGER_GO_ON = 0;

@@ -27,8 +27,6 @@ public:
     // CLR: blanks the selected channel. The board's answer.
     int SelectBoardChannel() const;
     void ToggleRenderingFlag(UINT id) const;
-    void OnExpand();
-    void OnCollapse();
 
     // The Program/Preview toggle is on Preview.
     bool IsPreviewing() const;
@@ -42,9 +40,8 @@ protected:
 
 private:
     LRESULT OnProgramStripNotify(WPARAM code, LPARAM record);
-    std::optional<int> ChannelOfWindow(HWND window) const;
     std::optional<int> ChannelOfDrop(const StripDropInfo& drop) const;
-    void PlayDroppedImage(const StripDropInfo* drop);
+    void PlayDroppedImage(const StripDropInfo& drop);
     int BarWidth() const;
     void LayoutMonitors() const;
     void LayoutTopRow() const;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "job/Environment.h"
 #include "job/events/RollEvent.h"
-#include "job/time/TimeCode.h"
 #include "platform/framework/Dialog.h"
 #include "playout/run/RunIds.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,6 @@
 // It is only attached to its page, whose commands come back through the main frame.
 class CRunPanel : public CDialog {
 public:
-    static constexpr PackedTimeCode TIME_UNSET = -1;
-
-    CRunPanel();
     ~CRunPanel() override;
 
     // ---- The page: RunPanel.cpp
@@ -27,19 +25,23 @@ public:
     // Makes the controls, and g_bRunPanelEnabled, follow g_bOnLine.
     void EnableControls();
     void OnTimer(UINT_PTR timerId) override;
-    // Reads the clock into m_tcNow and shows it, unless a Run Job is going.
-    void UpdateClock();
+    // The page was brought to the front.
+    void OnShown();
     // Writes one of the read-outs at once.
     void ShowText(int id, const std::string& text) const;
 
     // ---- The list and its search boxes: RunList.cpp
     void FillEventList();
+    // The list holds no texts of its own: each line is drawn from its event.
+    void DrawLine(const DRAWITEMSTRUCT& item) const;
     void SelectCurrentEvent();
     // Selects the event's line, when it has one.
-    void SelectLineOf(const CRollEvent* event);
+    void SelectLineOf(const CRollEvent* event) const;
     CRollEvent* SelectedEvent() const;
     // Makes the selected line's event the current one.
     void SyncSelection();
+    // Moves the selection for Up, Down, Home and End. False for any other key.
+    bool OnListKey(UINT key);
     // Enables the box of the search mode and gives it the focus; without `force`, not when it has it already.
     void FocusSearchEdit(bool force);
 
@@ -57,15 +59,12 @@ public:
 
     bool m_bRunJobActive = false; // OnRunJob has not returned
     bool m_bRunning = false;      // a Run Job is going
-    bool m_bStopRequest = false;  // the run was told to stop; no wait clears this
+    bool m_bStopRequest = false;  // the run was told to stop from outside the page
+    bool m_bSpacePressed = false; // CheckAbort met the space bar, which the next wait may be waiting for
     bool m_bCycle = false;
     bool m_bLiveUpdate = true;
-    bool m_bFirstTakePending = false;
-    int m_nDefaultTrigger = TRIGGER_MANUAL; // for a header without a trigger
-    int m_nTrigger = TRIGGER_MANUAL;        // of the event being waited for
-    PackedTimeCode m_tcRunStart = TIME_UNSET;
-    PackedTimeCode m_tcTarget = 0; // when the next timed event is due
-    PackedTimeCode m_tcNow = 0;    // the last reading of the clock
+    int m_nDefaultTrigger = g_nDefaultTriggerType; // for a header without a trigger
+    int m_nTrigger = TRIGGER_MANUAL;               // of the event being waited for
 
 private:
     enum class SearchMode {
@@ -77,18 +76,19 @@ private:
     void OnChangeNumber();
     void OnChangeLabel();
     void OnSelChangeEventList();
-    void ShowFoundLine(int line);
+    void FindLine(const std::function<bool(const CRollEvent&)>& matches);
+    int LineHeight() const;
+    void CountLines() const;
+    void SelectLine(int line) const;
     void ShowSelectionInBoxes();
     void EnableTakeButtons(bool enable) const;
-    void TakeGroup(CRollEvent* header);
-    void TakePictureFile();
-    void MoveOnTo(CRollEvent& next);
+    void TakeCurrent();
+    void MoveOnTo(CRollEvent& next, bool cue);
     bool IsWaitingForContact() const;
 
-    UINT_PTR m_nTimerId = 0;
     SearchMode m_nSearchMode = SearchMode::Number;
     bool m_bUpdatingBoxes = false; // the panel itself is writing the search boxes
-    EventRef m_lastSynced;
+    bool m_bSyncing = false;       // the list leads, and the job strip follows
     std::vector<std::unique_ptr<CWnd>> m_keyFilters;
 };
 
@@ -96,6 +96,16 @@ private:
 inline CRunPanel* g_pRunPanel = nullptr;
 // g_bOnLine as of the last EnableControls. Only while it is set does a take wait for triggers.
 inline bool g_bRunPanelEnabled = false;
+
+// The panel while that is so, else null.
+inline CRunPanel* EnabledRunPanel()
+{
+    return g_bRunPanelEnabled ? g_pRunPanel : nullptr;
+}
+
+constexpr char STATUS_READY[] = "Ready...";
+// Writes the status of an enabled panel whose Live Update is on.
+void ShowLiveStatus(const char* text);
 
 // The procedure of the "Run" tab page (IDD_RUN_PAGE). It attaches the page to the main frame's m_dlgRunPanel and hands
 // every command to the frame.

@@ -1,0 +1,46 @@
+#include "playout/channels/Monitors.h"
+
+#include "app/frame/MainFrame.h"
+#include "job/events/RollEvent.h"
+#include "platform/controls/KTButton.h"
+#include "platform/framework/WindowTools.h"
+#include "playout/channels/ProgramChannelBar.h"
+#include "playout/run/RunPanel.h"
+#include "playout/strip/JobList.h"
+#include "playout/take/Take.h"
+
+void ShowOnMonitor(HWND monitor, const CRollEvent& event)
+{
+    if (!monitor)
+        return;
+    if (event.m_hThumbnail) {
+        SetCtlBitmap(monitor, event.m_hThumbnail.get());
+    }
+    else if (!event.m_hImage.empty()) {
+        UniqueBitmap picture = CJobList::MakeTileBitmap(event.m_hImage, RectAt({}, MONITOR_SIZE));
+        SetCtlBitmap(monitor, picture.release(), CTL_ALL_STATES | CTL_TAKE_OVER);
+    }
+    else if (event.m_nKind == EVENT_SWITCHER) {
+        SetCtlBitmap(monitor, nullptr);
+    }
+    UpdateWindow(monitor);
+}
+
+void ShowOnProgramMonitors(const CRollEvent& event)
+{
+    const int channels = event.Value(FIELD_CHANNELS);
+    for (int channel = 0; channel < CProgramChannelBar::MAX_CHANNELS; ++channel) {
+        if ((channels ? channels : 1) & 1 << channel)
+            ShowOnMonitor(g_pMainFrame->m_wndProgramStrips->Monitor(channel), event);
+    }
+}
+
+void ShowEventPicture(const CRollEvent& event, int mode)
+{
+    const CRunPanel* panel = EnabledRunPanel();
+    if (panel && panel->m_bLiveUpdate && mode >= TAKE_MODE_PREVIEW && mode <= TAKE_MODE_RUNJOB)
+        ShowOnMonitor(panel->Item(IDC_RUN_MONITOR), event);
+    const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    if (bar.IsPreviewing())
+        ShowOnMonitor(bar.Monitor(0), event);
+}

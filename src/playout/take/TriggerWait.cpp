@@ -1,0 +1,186 @@
+#include "playout/take/TriggerWait.h"
+
+#include "app/AppState.h"
+#include "job/JobState.h"
+#include "job/events/EventGroup.h"
+#include "platform/base/Scope.h"
+#include "platform/board/Zrp.h"
+#include "playout/run/RunPanel.h"
+#include "playout/take/ClockSource.h"
+
+#include <algorithm>
+
+namespace {
+
+int TriggerOf(const CRollEvent& event)
+{
+    return event.m_pGroup->m_pFirstEvent->Value(FIELD_TRIGGER, g_pRunPanel->m_nDefaultTrigger);
+}
+
+bool IsFiredByKey(int trigger)
+{
+    return trigger == TRIGGER_MANUAL || trigger == TRIGGER_GPI;
+}
+
+// The clock starts over at midnight.
+int FramesSince(int start, PackedTimeCode now)
+{
+    constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
+    const int frames = TimeCodeToFrames(now) - start;
+    return frames < 0 ? frames + SECONDS_PER_DAY * g_nFrameRate : frames;
+}
+
+// Never negative.
+PackedTimeCode TimeUntil(PackedTimeCode target, PackedTimeCode from)
+{
+    return target > from ? TimeCodeSubtract(target, from) : 0;
+}
+
+PackedTimeCode WithJobOffset(PackedTimeCode time)
+{
+    return g_bSubtractOffset ? TimeUntil(time, g_nTimeCodeOffset) : TimeCodeAdd(time, g_nTimeCodeOffset);
+}
+
+PackedTimeCode TimeOfDay()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return PackTimeCode(now.wHour, now.wMinute, now.wSecond, 0);
+}
+
+} // namespace
+
+void TriggerWait::StartWith(const CRollEvent& event)
+{
+    const int trigger = TriggerOf(event);
+    m_now = EnsureClock().GetTimeCode();
+    if (trigger == TRIGGER_TIMED)
+        m_onAir = {TimeCodeToFrames(m_now), TimeCodeToFrames(event.Value(FIELD_DURATION))};
+    if (trigger == TRIGGER_TIMED || trigger == TRIGGER_TIME_CODE)
+        StartRunAt(m_now);
+}
+
+bool TriggerWait::WaitFor(const CRollEvent& event)
+{
+    m_trigger = TriggerOf(event);
+    const ScopedValue shownTrigger{g_pRunPanel->m_nTrigger, m_trigger};
+    // A space bar that came while the event was being cued is not lost.
+    if (std::exchange(g_pRunPanel->m_bSpacePressed, false) && OnKey(VK_SPACE) == TRIGGER_FIRE)
+        return true;
+
+    switch (m_trigger) {
+    case TRIGGER_MANUAL:
+        return WaitForKey(WAIT_SPACEBAR, "Waiting for space bar...");
+    case TRIGGER_GPI:
+        return WaitForKey(WAIT_GPI, "Waiting for GPI trigger...");
+    case TRIGGER_TIMED:
+        return WaitForDuration(event.Value(FIELD_DURATION));
+    case TRIGGER_TIME_CODE:
+        return WaitForTimeCode(event.Value(FIELD_IN));
+    case TRIGGER_PC_CLOCK:
+        return WaitForTimeOfDay(event.Value(FIELD_IN));
+    default:
+        return true;
+    }
+}
+
+bool TriggerWait::WaitForKey(int flags, const char* status)
+{
+    g_pRunPanel->ShowText(IDC_RUN_STATUS, status);
+    StartRunAt(EnsureClock().GetTimeCode());
+    return Wait(flags, 0, 0);
+}
+
+// Waits out the air time of the event before; `duration` is that of the one to come.
+bool TriggerWait::WaitForDuration(PackedTimeCode duration)
+{
+    ShowLiveStatus("Waiting for duration...");
+    m_now = EnsureClock().GetTimeCode();
+    PackedTimeCode wait = FramesToTimeCode(AirTimeLeft(m_now));
+    if (!m_runStart) {
+        g_pClock->SetTimeCode(0);
+        m_runStart = m_now = 0;
+        if (wait == 0)
+            wait = WithJobOffset(0);
+    }
+    if (wait != 0 && !Wait(WAIT_DURATION, wait, TimeCodeAdd(m_now, wait)))
+        return false;
+    m_onAir = {TimeCodeToFrames(m_now), TimeCodeToFrames(duration)};
+    return true;
+}
+
+bool TriggerWait::WaitForTimeCode(PackedTimeCode in)
+{
+    ShowLiveStatus("Waiting for timecode...");
+    StartRunAt(EnsureClock().GetTimeCode());
+    const PackedTimeCode delay = FramesToTimeCode(g_nSystemDelay);
+    return Wait(WAIT_TIMECODE, in > delay ? WithJobOffset(TimeCodeSubtract(in, delay)) : in, WithJobOffset(in));
+}
+
+bool TriggerWait::WaitForTimeOfDay(PackedTimeCode in)
+{
+    ShowLiveStatus("Waiting for PC-Clock timecode...");
+    StartRunAt(TimeOfDay());
+    return Wait(WAIT_PCCLOCK, WithJobOffset(in), WithJobOffset(in));
+}
+
+int TriggerWait::AirTimeLeft(PackedTimeCode now) const
+{
+    return m_onAir ? std::max(0, m_onAir->duration - FramesSince(m_onAir->start, now)) : 0;
+}
+
+void TriggerWait::StartRunAt(PackedTimeCode time)
+{
+    m_runStart = m_runStart.value_or(time);
+}
+
+bool TriggerWait::Wait(int flags, PackedTimeCode value, PackedTimeCode due)
+{
+    EnsureClock();
+    const std::shared_ptr clock = g_pClock;
+    const auto callback = std::bind_front(&TriggerWait::TriggerWaitCallback, this);
+    return clock->WaitForTrigger(flags, value, callback, due) != TRIGGER_ABORT;
+}
+
+int TriggerWait::TriggerWaitCallback(int event, int value, PackedTimeCode due)
+{
+    if (!EnabledRunPanel() || m_mustStop())
+        return TRIGGER_ABORT;
+    switch (event) {
+    case TRIGGER_EVENT_KEY:
+        return OnKey(value);
+    case TRIGGER_EVENT_FIRED:
+        return TRIGGER_FIRE;
+    case TRIGGER_EVENT_TICK:
+        m_now = FramesToTimeCode(value);
+        if (g_pRunPanel->m_bLiveUpdate)
+            ShowTimes(due);
+        return TRIGGER_GO_ON;
+    default:
+        return TRIGGER_GO_ON;
+    }
+}
+
+int TriggerWait::OnKey(int key) const
+{
+    if (key == VK_ESCAPE) {
+        g_pRunPanel->Abort();
+        return TRIGGER_ABORT;
+    }
+    if (key != VK_SPACE || !IsFiredByKey(m_trigger))
+        return TRIGGER_GO_ON;
+    StopBoard();
+    return TRIGGER_FIRE;
+}
+
+// The read-outs are painted when the wait next has time for it, never ahead of a page that is due.
+void TriggerWait::ShowTimes(PackedTimeCode due) const
+{
+    const auto show = [](int id, PackedTimeCode time) {
+        SetDlgItemTextA(*g_pRunPanel, id, FormatTimeCode(time).c_str());
+    };
+    show(IDC_RUN_TIME_CODE, m_now);
+    show(IDC_RUN_ELAPSED, FramesToTimeCode(FramesSince(TimeCodeToFrames(m_runStart.value_or(m_now)), m_now)));
+    if (!IsFiredByKey(m_trigger))
+        show(IDC_RUN_TIME_LEFT, TimeUntil(due, m_now));
+}
