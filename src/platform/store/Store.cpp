@@ -22,10 +22,12 @@ std::optional<StoreImageRecord> CopyOf(const StoreImageRecord* image)
     return image ? std::optional{*image} : std::nullopt;
 }
 
-const StoreImageRecord* FindByPath(std::string_view name)
+const StoreImageRecord* FindByName(std::string_view name)
 {
     const Catalog& catalog = TheBrowser().catalog;
-    return NumberOfStorePath(name) ? catalog.FindByStorePath(name) : catalog.FindBySource(name);
+    if (NumberOfStorePath(name))
+        return catalog.FindByStorePath(name);
+    return name.find('\\') == std::string_view::npos ? catalog.FindByFileName(name) : catalog.FindBySource(name);
 }
 
 int ShowAdded(int number, bool quiet)
@@ -198,8 +200,7 @@ std::optional<StoreImageRecord> StoreGetRecord(int number)
 
 std::optional<StoreImageRecord> StoreGetRecord(std::string_view name)
 {
-    const StoreImageRecord* image = FindByPath(name);
-    return CopyOf(image ? image : TheBrowser().catalog.FindByFileName(name));
+    return CopyOf(FindByName(name));
 }
 
 std::optional<StoreImageRecord> StoreGetFirst()
@@ -252,12 +253,12 @@ bool StoreIsInStore(std::string_view name)
 
 bool StoreFileInStore(std::string_view name)
 {
-    return TheBrowser().catalog.FindBySource(name);
+    return FindByName(name);
 }
 
 bool StoreQuickCheckIfAvail(std::string_view name)
 {
-    const StoreImageRecord* image = FindByPath(name);
+    const StoreImageRecord* image = FindByName(name);
     return FileExists(image ? TheBrowser().catalog.PictureFile(image->number) : StoreBaseName(name));
 }
 
@@ -268,7 +269,7 @@ std::string StoreBaseName(std::string_view name)
 
 bool StoreReadImage(const PictureTargetRecord& target, const StoreImageRecord& record)
 {
-    const StoreImageRecord* image = FindByPath(record.path);
+    const StoreImageRecord* image = FindByName(record.path);
     return image && LoadPicture({.name = TheBrowser().catalog.PictureFile(image->number)}, target) == PICTURE_OK;
 }
 

@@ -81,7 +81,7 @@ std::optional<StoreImageRecord> StoreGetNFromOffset(int offset);
 
 // The name is the store path of an image.
 bool StoreIsInStore(std::string_view name);
-// An image of the store came from this file.
+// An image of the store came from the file with this path, or this name.
 bool StoreFileInStore(std::string_view name);
 // This store keeps no images on CDs.
 constexpr bool StoreIsOnCd(std::string_view)

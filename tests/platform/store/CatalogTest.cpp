@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ranges>
 
 namespace {
@@ -17,20 +16,10 @@ namespace {
 using store::Catalog;
 using Numbers = std::vector<int>;
 
-constexpr char FOLDER_VARIABLE[] = "TESSALY_STORE_UNDER_TEST";
-
 Numbers NumbersOf(const Catalog& catalog)
 {
     const auto numbers = catalog.All() | std::views::keys;
     return {numbers.begin(), numbers.end()};
-}
-
-// Each picture is made from the number that it will get.
-int AddNext(Catalog& catalog)
-{
-    StoreImageRecord image;
-    image.path = "C:\\Pictures\\Same.bmp";
-    return catalog.Add(image, TestPicture(catalog.Header().lastNumber + 1));
 }
 
 class StoreCatalog : public testing::Test {
@@ -122,27 +111,13 @@ TEST_F(StoreCatalog, ARuinedIndexIsKeptAsideAndBuiltAgainFromThePictures)
     ExpectWhole();
 }
 
-// The victim of the next test.
-TEST(StoreCatalogVictim, DISABLED_AddsAndRemovesUntilKilled)
-{
-    Catalog catalog;
-    ASSERT_TRUE(catalog.Open(std::getenv(FOLDER_VARIABLE)));
-    while (const int number = AddNext(catalog)) {
-        if (number % 2) {
-            ASSERT_TRUE(catalog.Remove(Numbers{number - 1}));
-        }
-    }
-}
-
 TEST_F(StoreCatalog, IsWholeAfterAKill)
 {
-    SetEnvironmentVariable(FOLDER_VARIABLE, folder.Path().c_str());
     for (int round = 0; round < 4; ++round) {
         const int kept = (catalog.Header().lastNumber + 3) | 1;
         const std::string laterFile = catalog.PictureFile(kept + 2);
         catalog.Close();
-        std::string command = '"' + ProgramFile() +
-                              "\" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=StoreCatalogVictim.*";
+        std::string command = '"' + JoinPath(ProgramFolder(), "store_victim.exe") + "\" \"" + folder.Path() + '"';
         STARTUPINFO startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};

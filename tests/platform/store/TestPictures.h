@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image/Picture.h"
+#include "platform/store/catalog/Catalog.h"
 
 // A keyed picture in which no two pixels, and no two seeds, look alike.
 inline Picture TestPicture(unsigned seed, int width = 40, int height = 30)
@@ -12,3 +12,12 @@ inline Picture TestPicture(unsigned seed, int width = 40, int height = 30)
     }
     return picture;
 }
+
+// Each picture is made from the number that it will get.
+inline int AddNext(store::Catalog& catalog)
+{
+    StoreImageRecord image;
+    image.path = "C:\\Pictures\\Same.bmp";
+    return catalog.Add(image, TestPicture(catalog.Header().lastNumber + 1));
+}
+

@@ -1,5 +1,6 @@
 #include "platform/store/browser/Settings.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/store/StoreIds.h"
@@ -72,7 +73,7 @@ void Settings::Describe(StoreImageRecord& image) const
     image.keywords = Trim(image.keywords + ' ' + defaultKeywords);
     if (fileNameAsKeyword)
         image.keywords = Trim(image.keywords + ' ' + StemOf(image.path));
-    if (noteVolume)
+    if (noteVolume && FileExists(image.path))
         image.volume = VolumeLabelOf(image.path);
     image.user = UserName();
 }
