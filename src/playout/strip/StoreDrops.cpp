@@ -269,11 +269,7 @@ void CJobList::OnDropScrapbook(int code, LPARAM param)
 void CJobList::NewJobFromStore()
 {
     const std::vector<StoreImageRecord> images = StoreGetSelected();
-    if (images.empty() || IsJobInUse())
-        return;
-    const EventRef oldJob{FindEvent(1, 1)};
-    g_pMainFrame->OnFileNew();
-    if (oldJob.Get())
+    if (images.empty() || IsJobInUse() || !g_pMainFrame->OnFileNew())
         return;
 
     const ScopedValue busy{m_bBusy, true};
