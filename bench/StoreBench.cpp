@@ -35,8 +35,8 @@ bool WriteIndex(const ScratchFolder& folder, int count)
 double MillisecondsToJump(int count)
 {
     const ScratchFolder folder;
-    const HWND view = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, VIEW.cx, VIEW.cy, nullptr,
-                                   nullptr, nullptr, nullptr);
+    const HWND view = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, VIEW.cx, VIEW.cy,
+                                   nullptr, nullptr, nullptr, nullptr);
     if (!WriteIndex(folder, count) || !OpenStore(folder.Path(), view, false))
         throw std::runtime_error{"can't make the store"};
     StoreSetDialogParam(view, nullptr, nullptr);

@@ -196,7 +196,7 @@ void LoadEdition()
 
 void LoadPreferences(bool afterDialog)
 {
-    StoreReadIni(SettingsPath());
+    StoreReadIni();
     LoadSequencerSettings();
     LoadOemSetting();
     LoadOnlineFormat();

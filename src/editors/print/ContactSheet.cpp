@@ -31,7 +31,7 @@ Picture PictureOf(const StoreImageRecord& image)
 {
     Picture picture;
     PictureTargetRecord target{.picture = &picture};
-    StoreReadImage({}, target, image);
+    StoreReadImage(target, image);
     return picture;
 }
 

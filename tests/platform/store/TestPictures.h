@@ -20,4 +20,3 @@ inline int AddNext(store::Catalog& catalog)
     image.path = "C:\\Pictures\\Same.bmp";
     return catalog.Add(image, TestPicture(catalog.Header().lastNumber + 1));
 }
-
