@@ -1,0 +1,183 @@
+// The page as data: its record, its text and its looks.
+
+#include "platform/cgeditor/EditorData.h"
+#include "platform/cgeditor/LayoutQueries.h"
+#include "platform/cgeditor/TitleLink.h"
+#include "platform/cgeditor/page/LayoutRecord.h"
+#include "platform/cgeditor/page/Subtitles.h"
+#include "platform/cgeditor/page/Templates.h"
+#include "platform/cgeditor/play/MovingPage.h"
+#include "platform/cgeditor/render/PageRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace cg;
+
+namespace {
+
+const View PAL{720, 576};
+
+Picture Render(const Page& page, const View& view = PAL)
+{
+    return RenderPage(page, view, [](const std::string&, int, int) { return nullptr; });
+}
+
+Page OneLine(const TextStyle& style, const std::wstring& text)
+{
+    return {.blocks = {{.y = 400, .lines = {{style, text}}}}};
+}
+
+TEST(LayoutRecord, KeepsEveryTemplateAndTheWordsThatTheProgramPatches)
+{
+    for (PageTemplate entry : Templates()) {
+        entry.page.duration = -1.5;
+        entry.page.background = "C:\\stills\\studio.pxs";
+        Bytes record = EncodeLayout(entry.page);
+        EXPECT_EQ(DecodeLayout(record), entry.page) << entry.name;
+
+        record[LAYOUT_CHANGE_COUNT_OFFSET] = 7;
+        record[LAYOUT_TITLE_TYPE_OFFSET] = TITLE_REVEAL;
+        std::fill(record.end() - EDITOR_BLOCK_SPARE_BYTES, record.end(), 0xEE);
+        entry.page.changeCount = 7;
+        entry.page.type = TITLE_REVEAL;
+        EXPECT_EQ(DecodeLayout(record), entry.page) << entry.name;
+    }
+}
+
+TEST(LayoutRecord, ACutRecordIsRefusedAndLeftAlone)
+{
+    const Bytes whole = EncodeLayout(Templates().front().page);
+    for (std::size_t size = 1; size < whole.size(); ++size) {
+        const Bytes cut = CopyBytes(ByteView{whole}.first(size));
+        Bytes record = cut;
+        ASSERT_FALSE(CGDLL_setLayoutText(&record, "text")) << size;
+        ASSERT_EQ(record, cut);
+        ASSERT_EQ(CGDLL_getLayoutText(&record), "");
+    }
+}
+
+TEST(LayoutRecord, WhateverADamagedOneDecodesToCanBeDrawn)
+{
+    std::mt19937 random{1};
+    int decoded = 0;
+    for (int round = 0; round < 1000; ++round) {
+        Bytes record = EncodeLayout(Templates()[round % Templates().size()].page);
+        for (int hit = 0; hit < 3; ++hit)
+            record[random() % record.size()] = static_cast<std::uint8_t>(random());
+        if (const std::optional<Page> page = DecodeLayout(record)) {
+            ++decoded;
+            ASSERT_EQ(Render(*page, {96, 72}).width, 96);
+            ASSERT_EQ(DecodeLayout(EncodeLayout(*page)), page);
+        }
+    }
+    EXPECT_GT(decoded, 100);
+}
+
+TEST(LayoutQueries, TextIsPouredIntoTheLinesWhichKeepTheirLooks)
+{
+    const Page lowerThird = Templates().front().page;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ann\r\nMayor\r\n", "Ann\r\nMayor\r\n"},
+        {"Ann", "Ann\r\n"},
+        {"Ann\nMayor\nof\tYork", "Ann\r\nMayor\r\nof York\r\n"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        Bytes record = EncodeLayout(lowerThird);
+        ASSERT_TRUE(CGDLL_setLayoutText(&record, text));
+        EXPECT_EQ(CGDLL_getLayoutText(&record), expected);
+        const Page page = DecodeLayout(record).value();
+        EXPECT_EQ(page.blocks.at(1).lines.back().style, lowerThird.blocks[1].lines[0].style);
+        EXPECT_EQ(page.shapes, lowerThird.shapes);
+    }
+}
+
+TEST(LayoutQueries, SpeedAndDurationAreInversesAndSafeAtTheEnds)
+{
+    for (const int milliseconds : {0, 1, 40, 1000, 12345, 3600000})
+        EXPECT_EQ(CGDLL_getDurationFromSpeed(CGDLL_getSpeedFromDuration(milliseconds)), milliseconds);
+    EXPECT_EQ(CGDLL_getDurationFromSpeed(std::nan("")), 0);
+    EXPECT_GT(CGDLL_getDurationFromSpeed(1e-300), 0);
+}
+
+TEST(TitleLink, ReadsTheLayoutBehindTheTitleHeader)
+{
+    ByteWriter title;
+    title.Fill(32);
+    title.Block(EncodeLayout({.type = TITLE_CRAWL, .duration = 1e6, .blocks = {{.y = PAGE_HEIGHT * 3 / 4}}}));
+    EXPECT_EQ(ExGetRecordData(title.Data()).titleType, TITLE_CRAWL);
+    EXPECT_EQ(ExGetRecordData(title.Data()).frames, 65535);
+    EXPECT_EQ(GetCrawlPos(title.Data()), 750);
+    EXPECT_EQ(GetCrawlPos({}), 0);
+}
+
+TEST(Subtitles, AreToldApartByTheirTimesOrElseByBlankLines)
+{
+    const std::string times = "<00:00:01:00> <00:00:02:12>";
+    const std::pair<std::string, std::vector<Subtitle>> cases[] = {
+        {"One\r\nTwo " + times + "\r\n\r\na < b " + times, {{"One\nTwo", times}, {"a < b", times}}},
+        {"One\n\nTwo\r\n" + times + "\n" + times + "\nrest", {{"One\n\nTwo", times}, {"", times}, {"rest", ""}}},
+        {"\n\nOne\nTwo\n\n\n<i>Three</i>\n", {{"One\nTwo", ""}, {"<i>Three</i>", ""}}},
+        {" \r\n", {}},
+    };
+    for (const auto& [file, expected] : cases)
+        EXPECT_EQ(ParseSubtitles(file), expected) << file;
+}
+
+TEST(Renderer, TextHasSoftEdgesInItsOwnColourOnAClearPage)
+{
+    constexpr Pixel RED = 0xFFFF0000;
+    const Picture picture = Render(OneLine({.size = 200, .edge = 0, .shadow = 0, .fillColour = RED}, L"Oslo"));
+    int solid = 0;
+    int soft = 0;
+    for (const Pixel pixel : picture.pixels) {
+        ASSERT_TRUE(pixel == PIXEL_CLEAR || (pixel | PIXEL_BLACK) == RED) << "a dark fringe";
+        solid += pixel == RED;
+        soft += pixel != RED && pixel != PIXEL_CLEAR;
+    }
+    EXPECT_GT(solid, 3000);
+    EXPECT_GT(soft, 500);
+    EXPECT_LT(soft, solid);
+}
+
+TEST(Renderer, TheEdgeSurroundsTheTextAndTheShadowFallsDownRight)
+{
+    const auto ink = [](int edge, int shadow) {
+        return InkArea(Render(OneLine({.size = 200, .edge = edge, .shadow = shadow}, L"H"), {1920, 1080, 16.0F / 9}));
+    };
+    const PictureArea plain = ink(0, 0);
+    EXPECT_NEAR(ink(10, 0).x, plain.x - 10, 1);
+    EXPECT_NEAR(ink(10, 0).height, plain.height + 20, 1);
+    EXPECT_EQ(ink(0, 20).x, plain.x);
+    EXPECT_GE(ink(0, 20).height, plain.height + 20);
+}
+
+TEST(Renderer, LettersKeepTheirShapeOnEveryRaster)
+{
+    const Page page = OneLine({.size = 400, .edge = 0, .shadow = 0}, L"O");
+    const auto widthToHeight = [&](const View& view) {
+        const PictureArea ink = InkArea(Render(page, view));
+        return view.aspect * ink.width / view.width / (1.0 * ink.height / view.height);
+    };
+    for (const View& view : {PAL, View{512, 486}, View{1280, 720, 16.0F / 9}})
+        EXPECT_NEAR(widthToHeight(view), widthToHeight({1920, 1080, 16.0F / 9}), 0.03) << view.width;
+}
+
+TEST(Renderer, ALongSubtitleWrapsUpwardsInsideTheSafeAreaEvenInAMissingFont)
+{
+    Page page = SubtitleTemplate();
+    page.blocks[0].lines[0].style.face = "No Such Face";
+    const PictureArea oneRow = InkArea(Render(page));
+    SetText(page, L"A sentence that is a good deal too long for one row of the screen has to be broken in two");
+    const PictureArea ink = InkArea(Render(page));
+    EXPECT_GT(oneRow.height, 0);
+    EXPECT_GT(ink.height, 2 * oneRow.height);
+    constexpr int SHADOW = 4;
+    EXPECT_GE(ink.x, PAL.width / 10 - SHADOW);
+    EXPECT_LE(ink.x + ink.width, PAL.width * 9 / 10 + SHADOW);
+    EXPECT_LE(ink.y + ink.height, PAL.height * 9 / 10 + SHADOW);
+}
+
+} // namespace
