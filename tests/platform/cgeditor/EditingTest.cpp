@@ -157,14 +157,17 @@ TEST_F(Editing, EveryButtonThatAsksNothingChangesThePictureAndCanBeUndone)
     const auto block = [](int y, Pixel colour) {
         return TextBlock{.x = 700, .y = y, .lines = {{{.size = 90, .fillColour = colour}, L"Sample"}}};
     };
-    Show({.background = background, .blocks = {block(300, 0xFF00FF00), block(310, 0xFF123456), block(320, 0xFF0000FF)}});
+    Show(
+        {.background = background, .blocks = {block(300, 0xFF00FF00), block(310, 0xFF123456), block(320, 0xFF0000FF)}});
     Type("\t");
     const Picture before = Rendered();
 
     std::vector<UINT> buttons{CGID_ALIGN_LEFT,  CGID_ALIGN_CENTRE, CGID_ALIGN_RIGHT,
                               CGID_MOVE_MIDDLE, CGID_DELETE,       CGID_STYLE_TO_PAGE};
-    for (const auto [from, to] : {std::pair{CGID_BOLD, CGID_ADD_BOX}, {CGID_REMOVE_BACKGROUND, CGID_CLEAR_PAGE},
-                                  {CGID_STYLE_FIRST, CGID_STYLE_LAST}, {CGID_SWATCH_FIRST, CGID_SWATCH_LAST}}) {
+    for (const auto& [from, to] : {std::pair{CGID_BOLD, CGID_ADD_BOX},
+                                   {CGID_REMOVE_BACKGROUND, CGID_CLEAR_PAGE},
+                                   {CGID_STYLE_FIRST, CGID_STYLE_LAST},
+                                   {CGID_SWATCH_FIRST, CGID_SWATCH_LAST}}) {
         for (int id = from; id <= to; ++id)
             buttons.push_back(id);
     }
@@ -179,9 +182,10 @@ TEST_F(Editing, EveryButtonThatAsksNothingChangesThePictureAndCanBeUndone)
 
 TEST_F(Editing, RandomInputIsUndoneCompletely)
 {
-    constexpr UINT COMMANDS[] = {CGID_TEXT_LAYER, CGID_DRAW_LAYER,    CGID_SELECT_ALL,     CGID_DELETE,  CGID_UNDO,
-                                 CGID_REDO,       CGID_ADD_BOX,       CGID_DELETE_OBJECT,  CGID_LARGER,  CGID_MOVE_BOTTOM,
-                                 CGID_CLEAR_PAGE, CGID_BRING_FORWARD, CGID_PREVIOUS_FIELD, CGID_ALIGN_RIGHT};
+    constexpr UINT COMMANDS[] = {CGID_TEXT_LAYER,     CGID_DRAW_LAYER,  CGID_SELECT_ALL, CGID_DELETE,
+                                 CGID_UNDO,           CGID_REDO,        CGID_ADD_BOX,    CGID_DELETE_OBJECT,
+                                 CGID_LARGER,         CGID_MOVE_BOTTOM, CGID_CLEAR_PAGE, CGID_BRING_FORWARD,
+                                 CGID_PREVIOUS_FIELD, CGID_ALIGN_RIGHT};
     std::mt19937 random{2};
     const auto point = [&] {
         return POINT{static_cast<LONG>(random() % PAGE_WIDTH), static_cast<LONG>(random() % PAGE_HEIGHT)};

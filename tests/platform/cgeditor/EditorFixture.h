@@ -56,7 +56,11 @@ protected:
     }
 
     static bool Command(UINT id, LPARAM lParam = 0) { return CG_Dlg(nullptr, WM_COMMAND, id, lParam) != 0; }
-    static bool Command(UINT id, const void* record) { return Command(id, reinterpret_cast<LPARAM>(record)); }
+    template <class Record>
+    static bool Command(UINT id, Record* record)
+    {
+        return Command(id, reinterpret_cast<LPARAM>(record));
+    }
 
     void Type(std::string_view text) const
     {

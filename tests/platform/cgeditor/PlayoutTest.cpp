@@ -98,7 +98,8 @@ TEST_F(Playing, ARollAndACrawlPassThroughFromTheirLayoutEvenWhenAFileIsOffered)
     for (const int type : {TITLE_ROLL, TITLE_CRAWL}) {
         Show({.type = type, .blocks = {{.y = 500, .lines = {{{}, L"Passing through"}}}}});
         ASSERT_TRUE(Command(CGCMD_RENDERFILE, file.c_str()));
-        const CGTAKEPARAMS params{.nSource = CGTP_FROM_FILE, .pSource = file.c_str(), .pEvent = &first, .nFrames = 3000};
+        const CGTAKEPARAMS params{
+            .nSource = CGTP_FROM_FILE, .pSource = file.c_str(), .pEvent = &first, .nFrames = 3000};
         Command(CGCMD_TAKE, &params);
 
         const auto lead = [&] {
