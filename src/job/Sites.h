@@ -118,3 +118,6 @@ inline CRollEvent* g_pCallbackEvent = nullptr;
 
 // FrameSite::ShowMessage; IDCANCEL without a frame.
 int ShowJobMessage(const std::string& text, UINT style = MB_OK);
+// These do nothing while their site is absent.
+LRESULT SendTitleCommand(UINT command, LPARAM parameter = 0);
+void RedrawEventListSite();

@@ -106,6 +106,7 @@ bool IsTimedTrigger(int trigger);
 using PatternTable = std::bitset<2 * PATTERNS_PER_PAGE>;
 const PatternTable* PatternTableForClass(EventKindClass kindClass);
 bool IsPatternAvailable(EventKindClass kindClass, int pattern);
+int FirstAvailablePattern(EventKindClass kindClass);
 
 // Brings a pattern number, or an event's, into the range of its class. The field is not marked modified.
 int NormalizePattern(EventKindClass kindClass, int pattern);

@@ -21,6 +21,9 @@ enum InsertPosition : int {
     INSERT_AFTER = 1
 };
 
+// Tells the operator that the job's limits refuse something.
+void ReportNoRoom();
+
 // Called once for each event of a load or a save.
 using ProgressStep = std::function<void()>;
 
@@ -40,7 +43,6 @@ public:
 
     // The group stored under that number in the open job database; null when there is none.
     static std::unique_ptr<CEventGroup> Load(int number, const ProgressStep& step);
-    [[nodiscard]] bool Save(SaveScope scope, const ProgressStep& step);
 
     // for (CRollEvent* event : group->Events()): all of them, or the items after the header.
     auto Events() const { return m_events | std::views::transform(&std::unique_ptr<CRollEvent>::get); }
@@ -86,6 +88,8 @@ public:
     // They keep their ids and on-line files: this is how events move. Ask CheckRoomFor first.
     std::vector<std::unique_ptr<CRollEvent>> TakeEvents(int index, int count);
     void PutEvents(int index, std::vector<std::unique_ptr<CRollEvent>> events);
+    // Builds up a group that is not yet in the job: no check, and no id.
+    CRollEvent* Append(std::unique_ptr<CRollEvent> event);
 
     // Gives the group and its events this number, and brings their links and indices up to date.
     void RenumberEvents(int number);
@@ -109,6 +113,9 @@ public:
 
 private:
     int IndexForInsert(int position, const CRollEvent* fallback) const;
+    void Relink(int firstIndex);
+    void Count(const CRollEvent& event, int change);
+    void HandHeaderDataTo(CRollEvent& event);
 
     std::vector<std::unique_ptr<CRollEvent>> m_events;
     int m_nComments = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CEventGroup;
+class NamedRecordWriter;
 
 enum EventKind : int {
     EVENT_HEADER_LAYOUT = 9,
@@ -120,9 +121,11 @@ public:
     void DrawFields(HDC dc, int x, int y, int right, bool selected);
 
     // Writes the event into the open job database. The marks stay: they are cleared when the whole save succeeded.
-    [[nodiscard]] bool Save(SaveScope scope);
+    [[nodiscard]] bool Save(SaveScope scope, NamedRecordWriter& named);
     // Reads the fields and blocks stored under the event's present position.
     void Load(const EventHeaderBlock& header);
+    // For the group: gives the event its place, and marks it when that is a new one.
+    void MoveTo(CEventGroup* group, int groupNumber, int index);
 
     const int m_nKind; // an EventKind; a stored job may hold other codes
 
@@ -171,10 +174,14 @@ protected:
 
     // Which of the editor's controls serve the kind.
     struct EditorControls {
-        bool transition, times, trigger, size, frames, framesToggle;
+        bool transition = true;
+        bool trigger = false;
+        bool size = false;
+        bool frames = false;
+        bool framesToggle = false;
     };
-    virtual EditorControls UsedControls() const = 0;
-    virtual void UpdateEffectPage() {}
+    virtual EditorControls UsedControls() const;
+    virtual void UpdateEffectPage() const {}
 
     JobRecordKey KeyAt(JobRecordKey offset) const { return EventKey(m_nGroupNumber, m_nIndex) + offset; }
     static bool SavePicture(const Bytes& picture, JobRecordKey key);
@@ -182,10 +189,12 @@ protected:
 private:
     friend class EventRef;
 
-    bool SaveOwnRecords();
-    bool SavePaintList() const;
-    bool SavePaintRecords() const;
-    void EnableControls(const EventEditorSite& editor) const;
+    bool SaveHeader();
+    bool SaveWorkData();
+    bool SavePaintList(NamedRecordWriter& named) const;
+    bool SavePaintRecords(NamedRecordWriter& named) const;
+    bool IsShownInEditor() const;
+    void EnableControls() const;
 
     std::vector<std::unique_ptr<CEventField>> m_fields;
     std::shared_ptr<CRollEvent*> m_self = std::make_shared<CRollEvent*>(this);

@@ -35,7 +35,6 @@ struct RowCursor {
     int x;
     int y;
     int right;
-    int rowRight; // where `right` began
     bool selected;
 };
 
@@ -94,12 +93,17 @@ protected:
     bool ShowsBlank(int mode) const;
     void SelectTextIfPicked(int id) const;
     void FocusEdit(int id) const;
+    // After a length has changed: works the job's times out again and shows this event's.
+    void ShowTimesOfEvent() const;
 
     // Notes where the cell lies and moves the cursor past it. PlaceRight fails when there is no room.
     void PlaceLeft(RowCursor& row, int spacing = 2);
     bool PlaceRight(RowCursor& row, int gap = 0);
+    // Takes all the width of the row that the cells after this one do not need.
+    void WidenToLeave(const RowCursor& row, int others);
     RECT CellRect() const;
     void DrawCellFrame(HDC dc, int x, int y) const;
+    static void DrawCellText(HDC dc, RECT area, std::string_view text, UINT alignment = DT_CENTER);
     // A framed cell with a text that is cut to fit.
     void DrawTextCell(RowCursor& row, std::string_view text, int indent = 3);
 

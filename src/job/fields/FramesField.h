@@ -33,4 +33,5 @@ private:
     void SetEditorFocus() override;
     std::string CellText();
     void TakeTypedFrames(int frames);
+    void TakeTypedSpeed(double speed);
 };

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Whether the text has nothing but ASCII letters and digits.
+bool IsAlphanumeric(std::string_view text);
+
 // The event's names and its unique id. Texts are cut to what the record holds.
 class CNameField : public CEventField {
 public:
@@ -26,10 +29,14 @@ public:
     // The base name of the event's on-line file. A copy of an event starts without one.
     const std::string& GetRenderName() const { return m_renderName; }
 
+    // No event of the job has a higher id or a higher number for a render name, so a new id above it needs no search.
+    static inline int s_highestNumber = 0;
+    void RaiseHighestNumber() const;
+
     void CopyValue(const CEventField& source) override;
     void Draw(RowCursor& row) override;
 
-    int m_nId = 0;
+    int m_nId = 0; // set with SetId
     bool m_bNamedByUser = false;
 
 private:

@@ -3,6 +3,8 @@
 #include "job/fields/ValueField.h"
 #include "job/time/TimeCode.h"
 
+#include <optional>
+
 // The event's start, end or duration.
 class CTimeCodeField : public CValueField {
 public:
@@ -25,4 +27,7 @@ private:
     int ControlId() const;
     bool IsLocked() const { return Kind() != FIELD_IN && !m_bEditable; }
     bool MayBeTyped() const;
+
+    // Recalculating moves the times behind the editor's back, so only a text other than this one was typed.
+    std::optional<PackedTimeCode> m_shown;
 };

@@ -89,6 +89,7 @@ FieldCommonBlock ReadFieldCommon(ByteReader& in);
 
 // The name table: the record of the n-th name lies under KEY_FIRST_NAMED_RECORD + n.
 constexpr std::size_t NAME_SLOT_SIZE = 256;
+constexpr std::size_t MAX_NAMED_RECORDS = KEYS_PER_GROUP - KEY_FIRST_NAMED_RECORD;
 Bytes PackNameTable(const std::vector<std::string>& names);
 std::vector<std::string> UnpackNameTable(ByteView record);
 

@@ -12,6 +12,9 @@ const char* OnlineFormatExtension();
 // Letters and digits only, at most 18 of them, and not the name of a device.
 bool IsUsableRenderName(std::string_view name);
 
+// The path that the event's file has under that render name.
+std::string OnlineFileName(const CRollEvent& event, const std::string& renderName);
+
 // The path of the event's file. An event that lacks a unique id or a usable render name gets them first.
 // Empty for no event or one without a name field.
 std::string GetOnlineFilePath(CRollEvent* event);

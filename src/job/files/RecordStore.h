@@ -2,6 +2,7 @@
 
 #include "job/files/JobRecords.h"
 #include "platform/base/Bytes.h"
+#include "platform/recorddb/RecordDb.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ public:
     // Empty when the record is absent.
     Bytes ReadRecord(JobRecordKey key) const;
 
-    // Counts the job's event counter up, in the file too, and returns it.
+    // Counts the job's event counter up and returns it; WriteEventCounter puts it into the file.
     int NextEventNumber();
     void ReadEventCounter();
     bool WriteEventCounter(int counter);
@@ -38,7 +39,7 @@ private:
     bool HasRoomFor(std::size_t size);
 
     // Asking Windows for the free space costs more than writing a record, so it is asked once for many of them.
-    std::string m_spacePath;
+    DbHandle m_spaceDb = DB_NO_HANDLE;
     std::uint64_t m_spaceLeft = 0;
 };
 

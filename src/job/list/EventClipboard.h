@@ -13,6 +13,7 @@ public:
     void CopyEvent(const CRollEvent* event);
     void AppendEvent(const CRollEvent* event);
 
+    bool HasEvents() const { return !m_events.empty(); }
     bool HasGroups() const { return !m_groups.empty(); }
 
     // Each pastes in order, makes the last thing pasted current and, on-line, has the CG editor render the pages.

@@ -3,6 +3,8 @@
 
 #include "job/events/EventGroup.h"
 
+#include <unordered_set>
+
 enum JobModifiedState : int {
     JOB_UNCHANGED,
     JOB_CHANGED,
@@ -33,6 +35,9 @@ int CountSelectedEvents();
 
 // Gives the event an id, and with it a render name, that no other event and no on-line file has.
 void AssignUniqueEventId(CRollEvent* event);
+void AssignUniqueEventIds(const CEventGroup& group);
+// The ids of the playable events, and the numbers among their render names.
+std::unordered_set<int> EventIdsInUse(const CRollEvent* except = nullptr);
 bool IsEventIdInUse(int id, const CRollEvent* except = nullptr);
 
 // CRollEvent::ReleaseOutput for the events of that group and the later ones (null: of all).

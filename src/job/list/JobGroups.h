@@ -37,6 +37,8 @@ inline void DeleteGroups()
 // Puts a group after the one with that number (0: in front; past the end: last), and changes nothing else.
 // Null, with a message, when the job can hold no more groups.
 CEventGroup* LinkGroup(int after, std::unique_ptr<CEventGroup> group);
+// The same for a new or copied group, whose events get unique ids.
+CEventGroup* AddGroup(int after, std::unique_ptr<CEventGroup> group);
 
 // For a job without groups: makes group 1 with one blank page, its header selected and nothing marked changed.
 CEventGroup* CreateFirstGroup();

@@ -1,6 +1,8 @@
 // The small pictures that the cells of all rows share.
 #pragma once
 
+#include "platform/base/Handles.h"
+
 #include <windows.h>
 
 // The picture of a pattern number, or null when it has none. It is lent, and lives until FreeCellBitmaps.
@@ -9,5 +11,14 @@ HBITMAP GetCellBitmap(int pattern);
 // Pictures are made on first use; this releases them all.
 void FreeCellBitmaps();
 
-// The width that the event list allows for the source column.
-constexpr int SOURCE_COLUMN_WIDTH = 22;
+// The width of the symbols below, and what the event list allows for the source column.
+constexpr int SYMBOL_WIDTH = 22;
+constexpr int SOURCE_COLUMN_WIDTH = SYMBOL_WIDTH + 4;
+
+// Each is centred in its cell. The symbols take the text colour; a lit one is filled with it.
+void DrawPatternPicture(HDC dc, const RECT& cell, int pattern);
+void DrawExpandArrow(HDC dc, const RECT& cell, bool expanded);
+void DrawSourceSymbol(HDC dc, const RECT& cell, int source, bool lit);
+
+// The thumbnail of a DVE event that has no picture.
+UniqueBitmap MakeMissingDvePicture();

@@ -1,0 +1,42 @@
+#include "job/pictures/Dib.h"
+
+#include "job/JobState.h"
+#include "platform/base/Handles.h"
+#include "platform/image/Dib.h"
+
+namespace {
+
+constexpr int STORED_DEPTH = 8;
+
+bool IsPictureKey(JobRecordKey key)
+{
+    return key > 0 && (key % KEYS_PER_GROUP == 0 || key % KEYS_PER_EVENT == EVENT_PICTURE_RECORD);
+}
+
+} // namespace
+
+bool CDib::SaveToJobDatabase(JobRecordKey key) const
+{
+    const std::optional<DibLayout> layout = MeasureDib(m_hDib);
+    if (!layout)
+        return true;
+    Bytes file;
+    if (layout->depth > STORED_DEPTH && IsPictureKey(key))
+        file = DibToBmpFile(EncodeDib(DecodeDib(m_hDib), STORED_DEPTH));
+    if (file.empty())
+        file = DibToBmpFile(m_hDib);
+    return DbWrite(g_hJobDb, key, file);
+}
+
+bool CopyDibToClipboard(HWND owner)
+{
+    UniqueGlobal block = CopyToGlobal(g_Dib.m_hDib);
+    g_Dib.Free();
+    if (!block || !OpenClipboard(owner))
+        return false;
+    const bool taken = EmptyClipboard() && SetClipboardData(CF_DIB, block.get());
+    CloseClipboard();
+    if (taken)
+        static_cast<void>(block.release()); // the clipboard's from now on
+    return taken;
+}
