@@ -1,0 +1,181 @@
+#include "platform/board/Board.h"
+
+#include "platform/base/Paths.h"
+#include "platform/board/PatternPictures.h"
+#include "platform/board/Player.h"
+#include "platform/board/Zrp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <set>
+
+using namespace board;
+
+namespace {
+
+constexpr Pixel RED = 0xFFFF0000;
+constexpr Pixel BLUE = 0xFF0000FF;
+constexpr VideoFormat FORMAT{90, 70, 25};
+constexpr int NEVER_ENDING = 100000;
+
+SharedPicture Plain(Pixel colour)
+{
+    return Share({FORMAT.width, FORMAT.height, colour});
+}
+
+std::ptrdiff_t Count(const Picture& picture, Pixel colour)
+{
+    return std::ranges::count(picture.pixels, colour);
+}
+
+Picture FrameOf(const Movement& movement, int step)
+{
+    Picture out{FORMAT.width, FORMAT.height};
+    movement.draw(step, *Plain(PIXEL_CLEAR), out);
+    return out;
+}
+
+TEST(Transitions, EachStartsOnTheOldPictureEndsOnTheNewAndNeverGoesBack)
+{
+    const SharedPicture from = Plain(RED);
+    const SharedPicture to = Plain(BLUE);
+    Picture out{FORMAT.width, FORMAT.height};
+    for (const Effect effect : {Effect::Wipe, Effect::Tile, Effect::Louvre, Effect::Dissolve, Effect::Push}) {
+        for (int pattern = -1; pattern <= 64; ++pattern) {
+            SCOPED_TRACE(testing::Message() << "effect " << static_cast<int>(effect) << ", pattern " << pattern);
+            const TransitionRenderer renderer{{effect, pattern, pattern % 7}, FORMAT.width, FORMAT.height};
+            renderer.Render(*from, *to, 0, out);
+            ASSERT_EQ(out, *from);
+            long before = 0;
+            for (const double progress : {0.3, 0.5, 0.7, 1.0}) {
+                renderer.Render(*from, *to, progress, out);
+                long blue = 0;
+                for (const Pixel pixel : out.pixels)
+                    blue += static_cast<long>(BlueOf(pixel));
+                ASSERT_GT(blue, before);
+                before = blue;
+            }
+            ASSERT_EQ(out, *to);
+        }
+    }
+}
+
+TEST(Transitions, APushMovesBothPictures)
+{
+    Picture from{FORMAT.width, FORMAT.height, RED};
+    from.At(0, 0) = PIXEL_WHITE;
+    Picture out = from;
+    constexpr int RIGHT = 3;
+    TransitionRenderer{{Effect::Push, RIGHT}, FORMAT.width, FORMAT.height}.Render(from, *Plain(BLUE), 0.5, out);
+    EXPECT_EQ(out.At(44, 0), BLUE);
+    EXPECT_EQ(out.At(45, 0), PIXEL_WHITE);
+}
+
+TEST(Transitions, NoTwoPatternsHaveTheSamePicture)
+{
+    std::set<std::vector<Pixel>> pictures;
+    for (int pattern = 0; pattern < 160; ++pattern) {
+        const Picture picture = MakePatternPicture(pattern);
+        ASSERT_EQ(picture.Empty(), pattern > 97 && pattern != 128 && pattern != 129) << pattern;
+        EXPECT_TRUE(picture.Empty() || pictures.insert(picture.pixels).second) << pattern;
+    }
+}
+
+TEST(Movements, ARollEntersFromBelowAndLeavesItsBackground)
+{
+    const Movement roll =
+        MakeScroll({.strip = Share({10, 30, RED}), .offset = 20, .background = Plain(BLUE), .frames = 10}, FORMAT);
+    EXPECT_EQ(roll.frames, 10);
+    EXPECT_EQ(Count(FrameOf(roll, 1), RED), 10 * 10);
+    EXPECT_EQ(FrameOf(roll, 1).At(20, 60), RED);
+    EXPECT_EQ(FrameOf(roll, 9).At(20, 9), RED);
+    EXPECT_EQ(FrameOf(roll, 9).At(20, 10), BLUE);
+    EXPECT_EQ(*roll.end, *Plain(BLUE));
+
+    const Movement crawl = MakeScroll(
+        {.direction = ScrollDirection::Left, .strip = Share({10, 5, RED}), .offset = 60, .frames = 10}, FORMAT);
+    EXPECT_EQ(FrameOf(crawl, 5).At(40, 60), RED);
+    EXPECT_EQ(Count(FrameOf(crawl, 5), RED), 10 * 5);
+}
+
+TEST(Movements, ARevealShowsItsPiecesInTheirOrder)
+{
+    const Movement reveal =
+        MakeReveal({.page = Plain(RED), .pieces = {{0, 0, 5, 5}, {10, 0, 5, 5}, {20, 0, 5, 5}}, .frames = 30}, FORMAT);
+    EXPECT_EQ(FrameOf(reveal, 15).At(0, 0), RED);
+    EXPECT_EQ(FrameOf(reveal, 15).At(20, 0), PIXEL_CLEAR);
+    EXPECT_EQ(*reveal.end, *Plain(RED));
+}
+
+TEST(Player, NoFrameComesEarlyAndTheLastIsTheEnd)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int FRAMES = 6;
+    std::vector<std::pair<int, Clock::duration>> shown;
+    std::promise<void> ended;
+    const Frame end = Plain(FRAMES);
+    const Clock::time_point start = Clock::now();
+    Player player{FORMAT, [&](int, const Frame& frame) {
+                      shown.emplace_back(frame->At(0, 0), Clock::now() - start);
+                      if (frame == end)
+                          ended.set_value();
+                  }};
+    player.Play(0, {FRAMES, end, [](int step, const Picture&, Picture& out) { out.At(0, 0) = step; }});
+    ASSERT_EQ(ended.get_future().wait_for(std::chrono::minutes{1}), std::future_status::ready);
+
+    int before = 0;
+    for (const auto& [step, time] : shown) {
+        EXPECT_GT(step, std::exchange(before, step));
+        EXPECT_GE(time, (step - 1) * std::chrono::milliseconds{40});
+    }
+    EXPECT_FALSE(player.IsPlaying(0));
+}
+
+class Board : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WritePrivateProfileStringA("Board", "Channels", "2", m_settings.c_str());
+        SetVideoFormat(FORMAT);
+        ASSERT_EQ(ZRP(ZRP_OPEN, 0, 0), BOARD_TYPE_FIRST);
+    }
+
+    void TearDown() override
+    {
+        Shutdown();
+        DeleteFileA(m_settings.c_str());
+    }
+
+    const std::string m_settings = JoinPath(ProgramFolder(), "tessal.ini");
+};
+
+TEST_F(Board, StopCompletesAndOnlyClearBlanks)
+{
+    PlayStill(3, Plain(RED));
+    PlayStill(2, Plain(BLUE), {Effect::Dissolve, 0, 1, NEVER_ENDING});
+    EXPECT_TRUE(IsPlaying(2));
+    StopBoard();
+    EXPECT_FALSE(IsPlaying(3));
+    ZRP(ZRP_CLOSE, 0, 0);
+    ZRP(ZRP_OPEN, 0, 0);
+    EXPECT_EQ(ReadChannel(0), *Plain(RED));
+    EXPECT_EQ(ReadChannel(1), *Plain(BLUE));
+
+    ZRP(ZRP_CONTROL, ZRP_CLEAR, 2);
+    EXPECT_EQ(ReadChannel(0), *Plain(RED));
+    EXPECT_EQ(ReadChannel(1), *Plain(PIXEL_CLEAR));
+}
+
+TEST_F(Board, HasAWindowForEachChannelThatNeverTakesTheFocus)
+{
+    int channels = 0;
+    ZRP(ZRP_CONTROL, ZRP_CHANNEL_COUNT, reinterpret_cast<std::intptr_t>(&channels));
+    EXPECT_EQ(channels, 2);
+    for (const char* title : {"Program 1", "Program 2", "Preview"})
+        EXPECT_TRUE(GetWindowLongA(FindWindowA("TessalyOutput", title), GWL_EXSTYLE) & WS_EX_NOACTIVATE) << title;
+    EXPECT_FALSE(FindWindowA("TessalyOutput", "Program 3"));
+}
+
+} // namespace
