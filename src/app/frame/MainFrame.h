@@ -106,6 +106,8 @@ public:
     void UpdateRecentJobMenus();
     /// Opens the job that the command line named, after the usual question about the open one.
     void OpenStartFile();
+    /// Makes the event with this on-line file name current, when there is one.
+    void SelectRenderedEvent(const std::string& renderName);
     /// The drop-down with exactly this title in `menu`, by default the frame's menu bar.
     [[nodiscard]] HMENU FindSubMenu(std::string_view title, int* position = nullptr, HMENU menu = nullptr) const;
 

@@ -11,13 +11,9 @@
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
-#include "job/list/JobEvents.h"
-#include "job/list/JobGroups.h"
-#include "job/list/Numbering.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
-#include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/store/Store.h"
@@ -40,16 +36,6 @@ std::string TakePathFromAtom(ATOM atom)
     GlobalDeleteAtom(atom);
     const std::string path = text;
     return path.starts_with('"') ? path.substr(1, path.find('"', 1) - 1) : path;
-}
-
-void SelectRenderedEvent(const std::string& renderName)
-{
-    CRollEvent* const event = renderName.empty() ? nullptr : FindEventByRenderName(renderName);
-    if (!event)
-        return;
-    g_nStartEvent = LeadingInt(renderName);
-    MakeEventCurrent(event);
-    SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
 }
 
 bool StartFontManager(const std::string& folder)

@@ -193,9 +193,13 @@ void CMainFrame::OpenStartFile()
 {
     const JobReference job = ResolveJobReference(
         g_szStartFile.empty() ? GetRecentJobName(ID_RECENT_JOB_FIRST).value_or("UNTITLED.TLJ") : g_szStartFile);
-    if (!MayGiveUpJob() || !ReplaceJob(job.path) || job.renderName.empty())
-        return;
-    if (CRollEvent* event = FindEventByRenderName(job.renderName)) {
+    if (MayGiveUpJob() && ReplaceJob(job.path))
+        SelectRenderedEvent(job.renderName);
+}
+
+void CMainFrame::SelectRenderedEvent(const std::string& renderName)
+{
+    if (CRollEvent* event = renderName.empty() ? nullptr : FindEventByRenderName(renderName)) {
         MakeEventCurrent(event);
         g_nStartEvent = EventToStripPos(event);
         SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);

@@ -88,8 +88,10 @@ std::vector<EventRef> PrintableItems()
 /// Going on-line renders what is out of date. The program is left as it was found.
 void RenderOnlineFiles()
 {
+    const bool wasOnLine = g_bOnLine;
     g_pMainFrame->ToggleOnLine();
-    g_pMainFrame->ToggleOnLine();
+    if (g_bOnLine != wasOnLine)
+        g_pMainFrame->ToggleOnLine();
     g_pMainFrame->Send(WM_COMMAND, ID_WORKSPACE_CG);
 }
 
@@ -110,8 +112,11 @@ bool Storyboard::ChoosePictures()
                                          "Your online output files are not up to date. This will result in a lower "
                                          "resolution print job. Would you like to render the output files now?",
                                          GetProductTitle(), MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDYES)
+    if (answer == IDYES) {
         RenderOnlineFiles();
+        // An untitled job had to be saved for that, and may have been read anew.
+        m_items = PrintableItems();
+    }
     m_bPrintFromMemory = answer == IDNO;
     return answer != IDCANCEL;
 }

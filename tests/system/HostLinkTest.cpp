@@ -1,0 +1,209 @@
+// The host protocol's side paths, and hosts that misbehave.
+
+#include "platform/image/PictureFile.h"
+#include "tests/system/support/StandInHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT COMMAND_SAVE = 103;
+constexpr UINT COMMAND_TAKE_EVENT = 184;
+constexpr UINT COMMAND_EXIT = 57665;
+constexpr int TITLE_TYPES = 1209;
+constexpr char NOT_DELIVERED[] = "could not be handed";
+
+constexpr HostMode SOLVARD{8, 10, "Tevra Solvard"};
+constexpr HostMode BRONTEL{9, 11, "Brontel"};
+constexpr HostMode VELKIN_FILES{11, 12, "VELKIN"};
+
+// Plain 24-bit pixels at the size of the stand-in's title frame.
+Bytes Background(Pixel colour)
+{
+    Bytes pixels;
+    for (int n = 0; n < 32 * 24; ++n)
+        for (const unsigned channel : {BlueOf(colour), GreenOf(colour), RedOf(colour)})
+            pixels.push_back(channel);
+    return pixels;
+}
+
+Pixel BehindThePage(Program& program)
+{
+    const Picture editor = ScreenPicture(program.Window(ProgramWindow::CgEditor));
+    return editor.Empty() ? PIXEL_CLEAR : editor.At(editor.width * 3 / 4, editor.height / 4);
+}
+
+TEST(HostLink, EachTitleIsEditedOverItsOwnVideoFrameAndTakeReturnsTheCurrentOne)
+{
+    constexpr Pixel RED = MakePixel(200, 0, 0), BLUE = MakePixel(0, 0, 200), GREEN = MakePixel(0, 200, 0);
+    Program program;
+    StandInHost host{program, SOLVARD};
+    host.Send(host.SHOW, 1);
+    EXPECT_TRUE(WaitUntil([&] { return program.BringToFront(), host.Heard(host.KEEP_ALIVE) > 0; }));
+
+    host.HandIn(
+        host.Request({{.itemId = 1, .background = Background(RED)}, {.itemId = 2, .background = Background(BLUE)}}));
+    EXPECT_EVENTUALLY(BehindThePage(program), RED);
+    host.HandIn(host.Request({{.background = Background(GREEN)}}), host.REFRESH);
+    EXPECT_EVENTUALLY(BehindThePage(program), GREEN);
+    host.Send(host.REFRESH, 0);
+    EXPECT_EQ(program.Get("total"), "2");
+    program.Set("jobposition", "2");
+    EXPECT_EVENTUALLY(BehindThePage(program), BLUE);
+
+    host.Send(host.LOCK_TYPE, 1);
+    EXPECT_FALSE(IsWindowEnabled(program.Item(TITLE_TYPES)));
+    program.Set("text", "Rolling");
+    program.Command(COMMAND_TAKE_EVENT);
+    const std::vector<HostedTitle> taken = host.TakeTitles();
+    ASSERT_EQ(taken.size(), 1U);
+    EXPECT_EQ(host.Heard(host.CURRENT_TITLE), 1);
+    EXPECT_EQ(taken[0].itemId, 2U);
+    EXPECT_EQ(taken[0].type, 1U);
+    EXPECT_EQ(AlphaOf(DecodePicture(taken[0].still).At(0, 0)), 0U) << "the video frame is no part of the title";
+    host.Send(host.LOCK_TYPE, 0xFFFFFFFF);
+    EXPECT_TRUE(IsWindowEnabled(program.Item(TITLE_TYPES)));
+
+    // A take leaves the change marked; a save clears it.
+    program.Command(COMMAND_SAVE);
+    EXPECT_EQ(host.TakeTitles().at(0).itemId, 2U);
+    program.Post(COMMAND_SAVE);
+    program.Answer("No Changes Found!", IDOK);
+
+    const auto plugIn = reinterpret_cast<HWND>(host.Send(host.PLUG_IN, reinterpret_cast<LPARAM>(host.Window())));
+    EXPECT_EQ(GetAncestor(plugIn, GA_PARENT), host.Window());
+}
+
+TEST(HostLink, AFailedHandBackKeepsTheChangesAndAFailedRenderSendsNoOldStill)
+{
+    Program program;
+    StandInHost host{program, SOLVARD};
+    host.HandIn(host.Request({{.itemId = 5}}));
+    program.Set("text", "Not to be lost");
+    {
+        const UniqueHandle tooSmall = host.Share(Bytes(16));
+        program.Post(COMMAND_EXIT);
+        program.Answer("Save Changes ?", IDYES);
+        program.Answer(NOT_DELIVERED, IDOK);
+        EXPECT_EQ(host.Heard(host.TITLES) + host.Heard(host.DISMISS), 0);
+        EXPECT_TRUE(IsWindowVisible(program.Frame()));
+    }
+    {
+        const UniqueHandle largeAndDirty = host.Share(Bytes(4 << 20, 0xFF));
+        program.Command(COMMAND_SAVE);
+        EXPECT_FALSE(host.TakeTitles().at(0).still.empty());
+    }
+
+    const UniqueHandle lock = OwnFileHandle(
+        CreateFile(program.File("TMP.PXS").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(lock);
+    program.Set("text", "Another");
+    program.Post(COMMAND_SAVE);
+    program.Answer("Can't opaccess the file", IDOK);
+    EXPECT_TRUE(host.TakeTitles().at(0).still.empty());
+}
+
+TEST(HostLink, HostileBlocksLeaveItAnswering)
+{
+    Program program;
+    StandInHost host{program, SOLVARD};
+    const HostedTitle title{.itemId = 9,
+                            .flags = 6,
+                            .record = Bytes(40, 1),
+                            .thumbnail = Bytes(50, 2),
+                            .name = "x",
+                            .background = Bytes(100)};
+    const Bytes sound = host.Request({title, title});
+    const std::size_t table = host.TableOffset();
+    const std::size_t data = WordAt(sound, table);
+    for (const std::size_t offset : {std::size_t{0}, std::size_t{4}, std::size_t{8}, std::size_t{16}, std::size_t{28},
+                                     table, table + 4, table + 8, data + 12, data + 20, data + 24, data + 68}) {
+        for (const std::uint32_t value : {0xFFFFFFFFU, 0x7FFFFFFFU, 4090U, 37U}) {
+            Bytes request = sound;
+            PutWord(request, offset, value);
+            host.HandIn(request);
+            host.HandIn(request, host.REFRESH);
+        }
+        host.Send(host.RETURN_ALL);
+        ASSERT_TRUE(Answers(program.Frame())) << offset;
+    }
+    host.Send(host.LOAD, 3);
+    program.Command(COMMAND_TAKE_EVENT);
+
+    // A notification inside a notification is carried out after it, from a block that the host has closed by then.
+    const int loads = host.Heard(host.LOADED);
+    host.onCode = [&](std::uint32_t code) {
+        if (code == host.LOADED && host.Heard(host.LOADED) == loads + 1)
+            host.HandIn(host.Request({{}, {}, {}}));
+    };
+    {
+        const UniqueHandle block = host.Share(sound);
+        host.Send(host.LOAD, 2);
+    }
+    EXPECT_EQ(host.Heard(host.LOADED), loads + 2);
+    EXPECT_EQ(program.Get("total"), "3");
+}
+
+TEST(HostLink, ATitleFileComesBackWithItsBlocksAndACutOneIsRefused)
+{
+    Program program;
+    StandInHost host{program, VELKIN_FILES};
+    const std::string path = program.File("title.QVT");
+    host.onCode = [&](std::uint32_t code) {
+        if (code == host.PATH_WANTED)
+            host.SendPath(program.File("title."));
+    };
+    host.Send(host.LOAD, 0);
+    program.Set("text", "From a file");
+    program.Command(COMMAND_SAVE);
+    HostedTitle title = host.TakeTitles().at(0);
+    EXPECT_EQ(host.Heard(host.PATH_WANTED), 1);
+
+    title.flags = 4;
+    title.record.insert(title.record.end(), {'a', 'b', 'c', 3, 0, 0, 0});
+    host.HandIn(host.Request({title}));
+    host.Send(host.RETURN_ALL);
+    host.TakeTitles();
+    host.Send(host.NEW_TITLE);
+    host.Send(host.LOAD_FILE);
+    host.Send(host.RETURN_ALL);
+    const HostedTitle again = host.TakeTitles().at(0);
+    EXPECT_EQ(again.flags, 4U);
+    EXPECT_TRUE(again.record == title.record);
+    EXPECT_TRUE(again.still == title.still);
+
+    const Bytes file = ReadWholeFile(path).value();
+    for (const std::size_t size : {3, 150, 200}) {
+        ASSERT_TRUE(WriteWholeFile(path, ByteView{file}.first(size)));
+        host.Post(host.LOAD_FILE);
+        program.Answer("Invalid QVT File", IDOK);
+        EXPECT_EQ(program.Get("total"), "1");
+    }
+}
+
+TEST(HostLink, BrontelIsAskedForAPathAndClosingWithoutItEndsTheProgram)
+{
+    Program program;
+    StandInHost host{program, BRONTEL};
+    host.Send(host.LOAD, 0);
+    host.Send(host.SHOW, 1);
+    program.Set("text", "Waiting for a path");
+    program.Command(COMMAND_TAKE_EVENT);
+    EXPECT_EQ(host.Heard(host.PATH_WANTED), 1);
+    host.SendPath(program.File("title."));
+    program.Command(COMMAND_TAKE_EVENT);
+    EXPECT_EQ(host.TakeTitles().size(), 1U);
+
+    PostMessage(program.Frame(), WM_CLOSE, 0, 0);
+    EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
+    host.Send(host.SHOW, 1);
+
+    // Another of the host's windows keeps the watch content, but there is nobody to hide for.
+    const PeerWindow other{"Brontel bins"};
+    host.Vanish();
+    program.Disconnect();
+    PostMessage(program.Frame(), WM_CLOSE, 0, 0);
+    program.AwaitEnd();
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// A title's way from each kind of host editor to the operator and back.
+
+#include "platform/image/PictureFile.h"
+#include "tests/system/support/StandInHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT COMMAND_SAVE = 103;
+constexpr UINT COMMAND_EXIT = 57665;
+
+constexpr HostMode MODES[] = {{4, 1, "Kesto"},         {5, 6, "Gastrel"},          {6, 8, "Editor"},
+                              {7, 9, "Velkin Studio"}, {8, 10, "Tevra Solvard 2"}, {9, 11, "Brontel"},
+                              {11, 12, "VELKIN"}};
+
+// How much of a still is covered.
+std::ptrdiff_t Ink(const HostedTitle& title)
+{
+    const Picture still = DecodePicture(title.still);
+    EXPECT_EQ(std::pair(still.width, still.height), std::pair(720, 576));
+    return std::ranges::count_if(still.pixels, [](Pixel pixel) { return AlphaOf(pixel) != 0; });
+}
+
+class HostModes : public testing::TestWithParam<HostMode> {};
+
+TEST_P(HostModes, AnEditedTitleGoesBackAndExitOnlyHidesTheProgram)
+{
+    const HostMode mode = GetParam();
+    Program program;
+    StandInHost host{program, mode};
+    EXPECT_FALSE(IsWindowVisible(program.Frame()));
+    if (mode.UsesFiles())
+        host.SendPath(program.File("title."));
+
+    host.HandIn(host.Request({{.itemId = 41, .name = "Opening"}, {.itemId = 0xFEDCBA98, .name = "Credits"}}));
+    EXPECT_EQ(host.Heard(host.LOADED), mode.state == 11 ? 0 : 1);
+    EXPECT_EQ(IsWindowVisible(program.Frame()), mode.state != 11);
+    host.Send(host.SHOW, 1);
+    ASSERT_EQ(program.Get("total"), "2");
+
+    program.Set("jobposition", "2");
+    program.Set("text", "I");
+    program.Command(COMMAND_SAVE);
+    const std::vector<HostedTitle> first = host.TakeTitles();
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].itemId, 0xFEDCBA98);
+    EXPECT_EQ(first[0].name, "Credits");
+    const Picture thumbnail = DecodePicture(first[0].thumbnail);
+    EXPECT_EQ(std::pair(thumbnail.width, thumbnail.height), std::pair(64, 48));
+    EXPECT_GT(Ink(first[0]), 0);
+
+    // The host keeps the record, and has it edited again another day.
+    HostedTitle copy = first[0];
+    copy.itemId = 7;
+    host.HandIn(host.Request({copy, first[0]}));
+    program.Set("text", "WIDE WORDS");
+    host.Send(host.RETURN_ALL);
+    const std::vector<HostedTitle> both = host.TakeTitles();
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_EQ(both[0].itemId, 7U);
+    EXPECT_GT(Ink(both[0]), 5 * Ink(first[0]));
+    EXPECT_NE(both[0].thumbnail, first[0].thumbnail);
+    EXPECT_TRUE(both[1].record == first[0].record);
+    EXPECT_TRUE(both[1].still == first[0].still);
+
+    program.Post(COMMAND_EXIT);
+    EXPECT_EVENTUALLY(host.Heard(host.DISMISS), 1);
+    EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
+    EXPECT_TRUE(Answers(program.Frame()));
+
+    // Where there is no title to look for, a vanished host is given a long time, which is waited for only once.
+    program.Disconnect();
+    if (mode.state == 1)
+        host.Send(host.HOST_CLOSING);
+    else if (mode.state == 6)
+        host.Send(host.CHECK_MODE, 1);
+    else
+        host.Vanish();
+    program.AwaitEnd();
+    EXPECT_FALSE(FileExists(program.File("BOOT.DAT")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HostModes, testing::ValuesIn(MODES),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.state); });
+
+} // namespace

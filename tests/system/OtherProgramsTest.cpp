@@ -1,0 +1,147 @@
+// The programs that take the on-line files, a second instance, and the font manager.
+
+#include "tests/system/support/StandInHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT COMMAND_FONT_MANAGER = 196;
+constexpr UINT CLIP_LIST_CHANGED = 0x801;
+
+std::string ClipListEntry(const std::string& key)
+{
+    char value[2 * MAX_PATH]{};
+    GetPrivateProfileString("PRN_CLIP_UPDATE", key.c_str(), "", value, sizeof value, "qy.ini");
+    return value;
+}
+
+// Returns when the second instance has ended.
+void StartSecondInstance(const Program& program, const std::string& file)
+{
+    std::string line = '"' + program.File("tessaly.exe") + "\" \"" + file + "\" -O";
+    STARTUPINFO startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcess(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    const UniqueHandle process{started.hProcess}, thread{started.hThread};
+    Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+}
+
+TEST(OtherPrograms, TheAtomsNameTheJobAndEachRenderedFileOnce)
+{
+    const UINT saved = RegisterWindowMessage("ORISKA_SAVE_NOTIFY");
+    const PeerWindow receiver{"Tamrik 3"};
+    Program program;
+    program.Setting("Preferences", "OemType", "1");
+    program.Start();
+    program.MakePages({"1", "2", "3", "4", "5", "6", "7", "8"});
+    program.Control("file", "saveas", program.File("NEWS.TLJ"));
+
+    std::vector<std::string> expected{ToUpper(program.File("NEWS.TLJ"))};
+    for (const std::string& name : ListFiles(program.File("NEWS"), "*.*"))
+        expected.push_back(ToUpper(program.File("NEWS\\" + name)));
+    ASSERT_EQ(expected.size(), 9U);
+
+    const auto named = [&] {
+        std::vector<std::string> names;
+        for (const PeerWindow::Message& message : receiver.Received(saved)) {
+            EXPECT_EQ(message.wParam, reinterpret_cast<WPARAM>(program.Frame()));
+            EXPECT_EQ(HIWORD(message.lParam), 2);
+            char text[256]{};
+            GlobalGetAtomName(LOWORD(message.lParam), text, sizeof text);
+            std::ranges::copy(Split(ToUpper(text), ","), std::back_inserter(names));
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    std::ranges::sort(expected);
+    EXPECT_EVENTUALLY(named(), expected);
+    program.Exit();
+    EXPECT_EQ(named(), expected);
+    EXPECT_GT(receiver.Received(saved).size(), 1U);
+}
+
+TEST(OtherPrograms, TheClipListOnlyGrows)
+{
+    const PeerWindow studio{"", "QY_STUDIO"};
+    WritePrivateProfileString("PRN_CLIP_UPDATE", "COUNT", "3", "qy.ini");
+    Program program;
+    program.Setting("Preferences", "OemType", "2");
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Set("rendername", "SECOND");
+    program.Set("speed", "10");
+    program.Control("file", "saveas", program.File("NEWS.TLJ"));
+
+    EXPECT_EVENTUALLY(studio.Received(CLIP_LIST_CHANGED).size(), 1U);
+    EXPECT_EQ(ClipListEntry("COUNT"), "5");
+    const std::string second = ClipListEntry("IMAGE0004");
+    const std::string file = second.substr(0, second.find(','));
+    EXPECT_EQ(WithExtension(file, ""), ToUpper(program.File("NEWS\\SECOND")));
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(second, file + ",0,240,0,0");
+
+    program.Set("text", "Changed");
+    program.Control("file", "save");
+    EXPECT_EVENTUALLY(studio.Received(CLIP_LIST_CHANGED).size(), 2U);
+    const int count = LeadingInt(ClipListEntry("COUNT"));
+    EXPECT_GT(count, 5);
+    EXPECT_EQ(ClipListEntry("IMAGE0004"), second);
+    EXPECT_TRUE(ClipListEntry(Format("IMAGE%04d", count - 1)).starts_with(file));
+}
+
+TEST(OtherPrograms, ASecondInstanceOpensItsJobInTheFirstAndAStillSelectsItsEvent)
+{
+    Program program;
+    program.Start();
+    program.MakePages({"One", "Two", "Three"});
+    program.Set("rendername", "12");
+    program.Set("jobposition", "2");
+    program.Set("rendername", "77");
+    program.Control("file", "saveas", program.File("NEWS.TLJ"));
+    program.Control("file", "new");
+    program.MakePages({"Other"});
+    program.Control("file", "saveas", program.File("OTHER.TLJ"));
+
+    StartSecondInstance(program, program.File("news\\12.pxs"));
+    EXPECT_EVENTUALLY(program.Get("jobposition"), "3");
+    EXPECT_TRUE(IsSamePath(program.Get("jobname"), program.File("NEWS.TLJ")));
+    StartSecondInstance(program, program.File("news\\77.pxs"));
+    EXPECT_EVENTUALLY(program.Get("jobposition"), "2");
+
+    // Another process's pointer is not read.
+    SendMessage(program.Frame(), RegisterWindowMessage("ORISKA_LOAD_NOTIFY"), 0, 0x1234);
+    EXPECT_EQ(program.Get("total"), "3");
+    StartSecondInstance(program, program.File("other.tlj"));
+    EXPECT_EVENTUALLY(program.Get("total"), "1");
+    EXPECT_TRUE(IsSamePath(program.Get("jobname"), program.File("OTHER.TLJ")));
+}
+
+TEST(OtherPrograms, TheFontManagerComesAndGoesWithItsMenuItemAndEndsWithTheProgram)
+{
+    Program program;
+    program.Start();
+    const auto manager = [] { return FindWindow(nullptr, "Font Manager"); };
+    const auto open = [&] {
+        program.Command(COMMAND_FONT_MANAGER);
+        Await("the font manager", [&] { return IsWindowVisible(manager()) && Answers(manager()); });
+        // Its registration was posted before it showed, and so is served before this call.
+        program.Get("total");
+    };
+    open();
+    const HWND list = FindDescendant(manager(), [](HWND child) { return EqualsNoCase(WindowClass(child), "ListBox"); });
+    EXPECT_NE(SendMessage(list, LB_FINDSTRING, -1, reinterpret_cast<LPARAM>("Liberation Sans")), LB_ERR);
+    program.Command(COMMAND_FONT_MANAGER);
+    EXPECT_EVENTUALLY(manager(), nullptr);
+
+    ASSERT_TRUE(WaitUntil([&] { return MoveFile(program.File("ZFMMGR.EXE").c_str(), program.File("away").c_str()); }));
+    program.Post(COMMAND_FONT_MANAGER);
+    program.Answer("Error launching the font manager", IDOK);
+    MoveFile(program.File("away").c_str(), program.File("ZFMMGR.EXE").c_str());
+
+    open();
+    program.Exit();
+    EXPECT_EVENTUALLY(manager(), nullptr);
+}
+
+} // namespace
