@@ -49,6 +49,7 @@
 #define ID_PASTE 164
 #define ID_DELETE_KEY 165
 #define ID_UPDATE_JOB_TEMPLATES 369
+#define ID_FOCUS_FRAME 1217
 #define ID_PREVIOUS_FIELD 2991
 #define ID_COMMIT_PAGE 24464
 
@@ -124,6 +125,7 @@
 #define ID_EDITOR_STARTED 896
 #define ID_DELAYED_EXIT 40000
 #define ID_HAND_OVER_FILE_LIST 60000
+#define REFRESH_ON_RETURN 33 // lParam of CGCMD_REFRESH: the CG workspace is back on screen
 
 // The bars. A bar's id is also the command that shows and hides it.
 #define IDW_EDIT_DIALOG_BAR 501

@@ -4,6 +4,7 @@
 #include "platform/framework/WinApp.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CMainFrame;
@@ -36,13 +37,21 @@ private:
     bool StartFrame();
     void StopServices();
     void AddWorkspaceTemplates();
+    void LeaveIdleAnimationWorkspace();
 
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<HostWatcher> m_hostWatcher;
     bool m_bRemoteAccess = false; ///< OLE is up and clients are served
     bool m_bServicesStarted = false;
+    bool m_bSwitching = false;
     WorkspaceMode m_nLastWorkspace = WORKSPACE_NONE;
 };
 
 extern CTessalyApp g_theApp;
+
+/// The workspace that one of the ID_WORKSPACE_ commands switches to.
+std::optional<WorkspaceMode> WorkspaceOfCommand(UINT id);
+
+/// Help comes from a file beside the program, which may be absent.
+bool HasHelpFile();

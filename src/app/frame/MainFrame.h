@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -78,11 +79,9 @@ public:
 
     bool m_bDestroying = false;
     bool m_bClosing = false;
-    bool m_bPlayDirect = false;          ///< Play Direct was asked for and its run has not started yet
-    bool m_bOnLinePending = false;       ///< go on-line as soon as the sequencer exists
-    bool m_bSequencerPagesReady = false; ///< the sequencer's page shows the event being edited
-    bool m_bStandardBackground = true;   ///< the CG editor shows the pattern, not a host's picture
-    int m_nHelpContext = 0;              ///< the command that context help was asked about
+    bool m_bStandardBackground = true; ///< the CG editor shows the pattern, not a host's picture
+    bool m_bContextHelpMode = false;   ///< the next command is asked about, not carried out
+    int m_nHelpContext = 0;            ///< the command that context help was asked about
 
     // Job files: app/jobfile/
     std::string m_szRemoteFileName; ///< when not empty, the file commands take this name instead of asking
@@ -108,8 +107,6 @@ public:
     void OpenStartFile();
     /// Makes the event with this on-line file name current, when there is one.
     void SelectRenderedEvent(const std::string& renderName);
-    /// The drop-down with exactly this title in `menu`, by default the frame's menu bar.
-    [[nodiscard]] HMENU FindSubMenu(std::string_view title, int* position = nullptr, HMENU menu = nullptr) const;
 
     // Import and export
     void ImportAnimation();
@@ -148,10 +145,12 @@ public:
     void RecalcBarLayout();
     /// Keeps the active workspace's attribute bar beside the program-channel bar.
     void RedockBottomBars();
+    /// Notes where the active workspace's bars are and which of them show, and hides them.
+    void HideWorkspaceBars();
+    /// Brings the active workspace's bars back as they were left.
+    void ShowWorkspaceBars();
     void SaveDockState();
     void LoadDockState();
-    /// A bar's rectangle in the frame's client coordinates; `rect` stays as it is when there is no such bar.
-    void GetBarRect(UINT barId, RECT* rect);
 
     // FrameWindow.cpp
     void UpdateTitle();
@@ -159,12 +158,17 @@ public:
     void FocusEditor();
     /// Hides the frame, or shows it in front with the CG editor started.
     void ShowFrame(bool show);
-    std::string m_szTitle; ///< the caption that UpdateTitle last set
+    void ShowSplash();
+    bool PreTranslateMessage(MSG* message) override;
+    std::string m_szTitle;         ///< the caption that UpdateTitle last set
+    bool m_bMinimizeLocked = true; ///< until the CG editor has started
 
     // FrameMenus.cpp
+    /// The drop-down with exactly this title in `menu`, by default the frame's menu bar.
+    [[nodiscard]] HMENU FindSubMenu(std::string_view title, int* position = nullptr, HMENU menu = nullptr) const;
     /// The drop-down of the event commands, under whichever title the edition gives it.
     [[nodiscard]] HMENU FindJobMenu(HMENU menu = nullptr) const;
-    /// Makes accelerators, workspace buttons and the Tools menu follow the workspace.
+    /// Fits the present menu bar to the edition, the OEM setting and the workspace, the first time that it shows.
     void UpdateToolsMenu(WorkspaceMode mode);
 
     // OnLineSwitch.cpp
@@ -175,7 +179,8 @@ public:
     void ShowOnLineState();
     void RefreshRunPanel();
 
-    // EventCommands.cpp
+    // app/commands/
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnTakeEvent();
     void OnLogEvent();
     void OnCutEvent();
@@ -192,6 +197,29 @@ public:
     void StartTimer();
     void StopTimer();
     void OnTimer(UINT_PTR timerId) override;
+    /// Opens the job that the command line named, once, as soon as it exists and the program is free to.
+    void PollStartFile();
+
+protected:
+    // MainFrame.cpp
+    const MessageMap& GetMessageMap() const override;
+    bool PreCreateWindow(CREATESTRUCT& create) override;
+    int OnCreate(CREATESTRUCT& create) override;
+    void OnDestroy() override;
+
+    // FrameWindow.cpp
+    void OnActivateApp(bool active, DWORD thread) override;
+    void OnActivate(UINT state, HWND other, bool minimized) override;
+    void OnSetFocus(HWND) override {}
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnMove(int x, int y) override;
+    void OnExitSizeMove() override;
+    void OnChar(UINT character, UINT repeat, UINT flags) override;
+    void OnSysCommand(UINT command, LPARAM lParam) override;
+
+    // FrameMenus.cpp
+    void OnInitMenu(HMENU menu) override;
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;
 
 private:
     // app/jobfile/
@@ -201,6 +229,48 @@ private:
     [[nodiscard]] bool SaveJob();
     bool SaveJobAs(const std::string& remoteName);
     bool m_bPromptSave = false; ///< the job is being saved on its way out
+
+    // BarCreation.cpp
+    bool CreateToolBars();
+    bool CreateDialogBars();
+    bool CreateSequencerAttribBar();
+    void DockBars();
+    void HideIdleBars();
+
+    // FrameWindow.cpp
+    void RememberPlacement();
+    LRESULT OnSetText(WPARAM, LPARAM text);
+    LRESULT OnHelpInfo(WPARAM, LPARAM);
+
+    // MenuState.cpp
+    void OnUpdateCommand(CCmdUI& ui);
+
+    // app/commands/
+    bool OnBarCommand(UINT id);
+    void OnChangeRenderFileName();
+    void OnCommitPage();
+    void OnPreferences();
+    void OnPageSetup();
+    void OnToolTips();
+    void OnAbout();
+    void OnHelpTopics();
+    void OnHelpSearch();
+
+    // FrameClose.cpp
+    void StopPlayOut();
+    bool SettleChanges();
+    void ResumeAfterRefusedClose();
+    LRESULT OnQueryEndSession(WPARAM, LPARAM) { return TRUE; }
+    LRESULT OnEndSessionMessage(WPARAM ending, LPARAM);
+
+    // FrameTimer.cpp
+    LRESULT OnCheckHost(WPARAM, LPARAM);
+
+    std::set<UINT> m_switchedOffBars; ///< workspace bars that the operator had hidden on leaving their workspace
+    HWND m_hwndLastFocus = nullptr;   ///< when the frame last lost the activation
+    UINT_PTR m_nTimerID = 0;
+    unsigned m_nTicks = 0;
+    bool m_bPlacementReady = false;
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -94,20 +94,3 @@ void CMainFrame::UpdateRecentJobMenus()
         ReplaceEntries(FindJobMenu(bar), paths, true);
     }
 }
-
-HMENU CMainFrame::FindSubMenu(std::string_view title, int* position, HMENU menu) const
-{
-    if (!menu)
-        menu = ::GetMenu(m_hWnd);
-    for (int item = 0; item < GetMenuItemCount(menu); ++item) {
-        char text[MAX_PATH]{};
-        GetMenuStringA(menu, item, text, sizeof text, MF_BYPOSITION);
-        const HMENU popup = GetSubMenu(menu, item);
-        if (!popup || title != text)
-            continue;
-        if (position)
-            *position = item;
-        return popup;
-    }
-    return nullptr;
-}

@@ -54,8 +54,6 @@ void RollView::OnInitialUpdate()
     if (!g_pMainFrame->m_pRollList)
         g_pMainFrame->m_pRollList = std::make_unique<CRollContainerDlg>(m_hWnd);
     MoveWindowTo(*g_pMainFrame->m_pRollList, ClientRect());
-    if (std::exchange(g_pMainFrame->m_bOnLinePending, false))
-        g_pMainFrame->Post(WM_COMMAND, ID_ONLINE_TOGGLE);
 }
 
 void RollView::OnActivateView(bool activate, CView* activated, CView* deactivated)

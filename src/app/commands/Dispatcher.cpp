@@ -1,0 +1,118 @@
+// Every command of every workspace comes through here: from menus, keys, bars, the program itself and other programs.
+// It goes to the frame's tables or else its message map, and then to the editor of the active workspace.
+#include "app/commands/CommandTable.h"
+
+#include "app/Commands.h"
+#include "app/TessalyApp.h"
+#include "app/commands/ActiveEditor.h"
+#include "app/frame/MainFrame.h"
+#include "job/JobState.h"
+#include "platform/cgeditor/CGEditor.h"
+#include "platform/effects/EffectsCommands.h"
+#include "platform/framework/bars/DockBar.h"
+#include "platform/store/StoreIds.h"
+#include "playout/channels/ProgramChannelBar.h"
+#include "playout/strip/JobList.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+const CommandEntry* FindEntry(UINT id)
+{
+    static const auto entries = [] {
+        std::unordered_map<UINT, const CommandEntry*> all;
+        for (const CommandTable table : {FileCommands(), EditingCommands(), PlayoutCommands(), WorkspaceCommands(),
+                                         StoreCommands(), SettingsCommands()}) {
+            for (const CommandEntry& entry : table)
+                all.emplace(entry.id, &entry);
+        }
+        return all;
+    }();
+    const auto found = entries.find(id);
+    return found == entries.end() ? nullptr : found->second;
+}
+
+/// A save, a load and the generator serve messages as they walk the job. Nearly every command would change the job,
+/// its current event or the editor's page under them, so only what they need themselves gets through.
+bool IsServedWhileJobIsBusy(UINT id)
+{
+    constexpr UINT served[] = {CGCMD_GENERATOR,        CGCMD_IMAGEREQUEST,      ID_QUERY_IMAGE_NAME, ID_APP_DEACTIVATED,
+                               ID_HAND_OVER_FILE_LIST, ID_SHOW_SEQUENCER_PAGES, ID_EDITOR_STARTED};
+    return std::ranges::find(served, id) != std::end(served);
+}
+
+/// The program calls its editors directly, so a pointer that comes this way is another process's.
+bool CarriesForeignPointer(const FrameCommand& command)
+{
+    return command.id == FXCMD_PLACEPREVIEW || (command.lParam != 0 && CGCommandCarriesPointer(command.id));
+}
+
+bool RouteToActiveEditor(const FrameCommand& command)
+{
+    if (CarriesForeignPointer(command))
+        return false;
+    switch (g_nWorkspace) {
+    case WORKSPACE_CG:
+        return RouteToCGEditor(command) != 0;
+    case WORKSPACE_ANIMATION:
+        return SendToEditor(g_nWorkspace, command.WParam(), command.lParam) != 0;
+    case WORKSPACE_SEQUENCER:
+        RouteToSequencer(command);
+        return false;
+    case WORKSPACE_STORE:
+        RouteToStore(command);
+        return false;
+    default:
+        SendToEditor(g_nWorkspace, command.WParam(), command.lParam);
+        return false;
+    }
+}
+
+} // namespace
+
+bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const FrameCommand command{LOWORD(wParam), HIWORD(wParam), lParam};
+    if (m_bDestroying || (IsJobBusy() && !IsServedWhileJobIsBusy(command.id)))
+        return false;
+
+    // The editor's request for a picture is no choice of the operator's.
+    if (m_bContextHelpMode && command.id != CGCMD_IMAGEREQUEST) {
+        m_bContextHelpMode = false;
+        if (command.id != ID_APP_DEACTIVATED) {
+            m_nHelpContext = command.id == ID_CONTEXT_HELP ? 0 : static_cast<int>(command.id);
+            ShowCommandPrompt(m_nHelpContext);
+            g_theApp.WinHelp(command.id, HELP_CONTEXT);
+        }
+        return CMDIFrameWnd::OnCommand(wParam, lParam);
+    }
+
+    if (const CommandEntry* entry = FindEntry(command.id)) {
+        if (const Outcome outcome = entry->run(command); outcome != Outcome::PassOn)
+            return outcome == Outcome::Done;
+    }
+    else if (command.id >= IDC_STRIP_TILE_FIRST && command.id <= IDC_STRIP_TILE_LAST) {
+        m_wndJobList->OnTileCommand(wParam);
+        return false;
+    }
+    else if (command.code > 1 || !m_wndProgramStrips->HandleCommand(command.id)) {
+        CMDIFrameWnd::OnCommand(wParam, lParam);
+    }
+    return RouteToActiveEditor(command);
+}
+
+/// A bar's id shows and hides it. False for any other command.
+bool CMainFrame::OnBarCommand(UINT id)
+{
+    if (!OnBarCheck(id))
+        return false;
+    const CControlBar& bar = *GetControlBar(id);
+    if (bar.IsVisible() && bar.IsDocked()) {
+        if (bar.GetDockBar()->GetId() == IDW_DOCKBAR_BOTTOM)
+            RedockBottomBars();
+        RecalcBarLayout();
+    }
+    return true;
+}

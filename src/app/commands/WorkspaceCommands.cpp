@@ -1,0 +1,60 @@
+// The commands and function keys that choose a workspace.
+#include "app/commands/CommandTable.h"
+
+#include "app/Commands.h"
+#include "app/Edition.h"
+#include "app/TessalyApp.h"
+#include "app/bars/EditorBar.h"
+#include "editors/cg/EditorGlue.h"
+#include "platform/cgeditor/LayoutQueries.h"
+#include "playout/strip/JobList.h"
+
+namespace {
+
+Outcome Switch(const FrameCommand& command)
+{
+    const WorkspaceMode workspace = WorkspaceOfCommand(command.id).value();
+    if ((workspace == WORKSPACE_STORE && !IsStoreEdition()) || (workspace == WORKSPACE_LOGO && g_chEdition == 'C'))
+        return Outcome::Ended;
+    // The list can't be built while the strip is filling the job, further down this very stack.
+    if (workspace == WORKSPACE_SEQUENCER && !g_apEditorBar[workspace] && g_pMainFrame->m_wndJobList->m_bBusy)
+        g_pMainFrame->Post(WM_COMMAND, command.id);
+    else
+        g_theApp.SwitchWorkspace(workspace);
+    return Outcome::Done;
+}
+
+template <UINT workspaceCommand>
+Outcome Go(const FrameCommand&)
+{
+    const bool offered = workspaceCommand == ID_WORKSPACE_ANIMATION ? GetLayoutType(nullptr) == TITLE_ANIMATION
+                         : workspaceCommand == ID_WORKSPACE_CG      ? true
+                                                                    : !EditionHas(EDITION_TOOLBUND);
+    if (offered)
+        Switch({workspaceCommand, 0, 0});
+    if (workspaceCommand == ID_WORKSPACE_CG)
+        g_pMainFrame->FocusEditor();
+    return Outcome::Ended;
+}
+
+constexpr CommandEntry COMMANDS[] = {
+    {ID_WORKSPACE_CG, Switch},
+    {ID_WORKSPACE_SEQUENCER, Switch},
+    {ID_WORKSPACE_ANIMATION, Switch},
+    {ID_WORKSPACE_STORE, Switch},
+    {ID_WORKSPACE_FRAME_GRAB, Switch},
+    {ID_WORKSPACE_LOGO, Switch},
+    {ID_GO_CG, Go<ID_WORKSPACE_CG>},
+    {ID_GO_SEQUENCER, Go<ID_WORKSPACE_SEQUENCER>},
+    {ID_GO_ANIMATION, Go<ID_WORKSPACE_ANIMATION>},
+    {ID_GO_STORE, Go<ID_WORKSPACE_STORE>},
+    {ID_GO_FRAME_GRAB, Go<ID_WORKSPACE_FRAME_GRAB>},
+    {ID_GO_LOGO, Go<ID_WORKSPACE_LOGO>},
+};
+
+} // namespace
+
+CommandTable WorkspaceCommands()
+{
+    return COMMANDS;
+}

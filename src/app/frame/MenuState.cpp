@@ -1,0 +1,56 @@
+// Which menu items and tool-bar buttons are enabled and checked.
+#include "app/frame/MenuState.h"
+
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "app/TessalyApp.h"
+#include "app/bars/EditorBar.h"
+#include "app/frame/MainFrame.h"
+#include "app/host/HostLink.h"
+#include "editors/cg/EditorGlue.h"
+#include "job/list/EventClipboard.h"
+#include "platform/cgeditor/LayoutQueries.h"
+
+void UpdateEventCommands(WorkspaceMode workspace)
+{
+    const HMENU menu = g_pMainFrame ? g_pMainFrame->FindJobMenu() : nullptr;
+    if (!menu)
+        return;
+    const auto enable = [menu](UINT id, bool enabled) { EnableMenuItem(menu, id, enabled ? MF_ENABLED : MF_GRAYED); };
+    const bool editsJob = workspace == WORKSPACE_CG || workspace == WORKSPACE_SEQUENCER || workspace == WORKSPACE_STORE;
+    enable(ID_LOG_EVENT, workspace != WORKSPACE_SEQUENCER);
+    enable(ID_CUT_EVENT, editsJob && CanDeleteEvent());
+    enable(ID_COPY_EVENT, editsJob);
+    enable(ID_PASTE_EVENT, editsJob);
+}
+
+void CMainFrame::OnUpdateCommand(CCmdUI& ui)
+{
+    if (const auto workspace = WorkspaceOfCommand(ui.m_nID))
+        ui.SetCheck(*workspace == g_nWorkspace);
+
+    switch (ui.m_nID) {
+    case ID_WORKSPACE_ANIMATION:
+        return ui.Enable(g_chEdition != 'C' && g_apEditorBar[WORKSPACE_CG] &&
+                         GetLayoutType(nullptr) == TITLE_ANIMATION);
+    case ID_WORKSPACE_FRAME_GRAB:
+        return ui.Enable(g_nBoardType != BOARD_TYPE_5200);
+    case ID_ONLINE_TOGGLE:
+        return ui.SetCheck(g_bOnLine);
+    case ID_LIVE_VIEW:
+        return ui.SetCheck(g_bLiveView);
+    case ID_LIVE_PREVIEW:
+        return ui.SetCheck(g_bLivePreview);
+    case ID_FONT_MANAGER:
+        return ui.SetCheck(g_bFontManagerChecked);
+    case ID_TOOL_TIPS:
+        return ui.SetCheck(g_bToolTips);
+    case ID_CONTEXT_HELP:
+        return ui.SetCheck(m_bContextHelpMode);
+    case ID_HELP_TOPICS:
+    case ID_HELP_SEARCH:
+        return ui.Enable(HasHelpFile());
+    default:
+        return OnUpdateControlBarMenu(ui);
+    }
+}
