@@ -19,7 +19,7 @@
 namespace {
 
 // The export must hold what the operator sees, also what was typed a moment ago.
-void CommitEdits()
+void CommitForExport()
 {
     if (g_nWorkspace == WORKSPACE_CG)
         SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
@@ -69,14 +69,14 @@ void RunExport(HWND owner, const char* message, const std::function<bool(const E
 
 void CMainFrame::OnExportEbu()
 {
-    CommitEdits();
+    CommitForExport();
     if (const auto path = AskFileName(m_hWnd, "stl", "Subtitle EBU files (*.STL)|*.STL||"))
         RunExport(m_hWnd, "Writing EBU File...", [&](auto& step) { return ExportEbuFile(*path, GetACP(), step); });
 }
 
 void CMainFrame::ExportSequenceText(bool subtitlesOnly)
 {
-    CommitEdits();
+    CommitForExport();
     const auto chosen = AskFileName(
         m_hWnd, "txt", subtitlesOnly ? "Subtitle Text Files (*.TXT)|*.TXT||" : "Text Files (*.TXT)|*.TXT||");
     if (!chosen)
