@@ -11,6 +11,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Scope.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint64_t UNCHECKED_FILE_SIZE = 16'000'000;
@@ -31,13 +33,20 @@ std::optional<GroupList> LoadJobGroups(DbHandle db)
     });
 }
 
-// A damaged key makes its record look absent, which ends a group or the job early. What follows it gives that away.
-bool HasUnreadEvents(const StoredJob& job)
+bool LacksRecords(const CRollEvent* event)
+{
+    const auto unread = [](const auto& field) { return field->IsModified() && field->Kind() != FIELD_SPACER; };
+    return std::ranges::any_of(event->Fields(), unread) || (event->IsPage() && event->m_pLayout.empty());
+}
+
+// A damaged key makes its record look absent. That leaves a gap in an event, or ends a group or the job early,
+// which the records that follow give away.
+bool SeemsIncomplete(const StoredJob& job)
 {
     int number = 0;
     for (const auto& group : job.groups) {
         const auto key = DbFirst(job.db.get(), EventKey(++number, group->Size() + 1));
-        if (key && *key < GroupKey(number + 1))
+        if ((key && *key < GroupKey(number + 1)) || std::ranges::any_of(group->Events(), LacksRecords))
             return true;
     }
     return DbFirst(job.db.get(), GroupKey(number + 1)).has_value();
@@ -53,7 +62,7 @@ bool LoadIfSound(StoredJob& job, bool checkFirst)
     if (!groups)
         return false;
     job.groups = std::move(*groups);
-    const bool suspect = !checkFirst && HasUnreadEvents(job);
+    const bool suspect = !checkFirst && SeemsIncomplete(job);
     return !DbMetDamage(db) && (!suspect || DbVerify(db));
 }
 
@@ -61,7 +70,10 @@ bool LoadIfSound(StoredJob& job, bool checkFirst)
 bool SetAside(StoredJob& job, const std::string& path)
 {
     job = {};
-    return !FileExists(path) || MoveFileA(path.c_str(), UnusedPathBeside(path, ".BAD").c_str());
+    if (FileExists(path) && !MoveFileA(path.c_str(), UnusedPathBeside(path, ".BAD").c_str()))
+        return false;
+    // A journal of the faulty file must not be played into the one that takes its name.
+    return DbRemoveFile(path);
 }
 
 bool LoadBackup(StoredJob& job, const std::string& path)

@@ -54,7 +54,6 @@ void InstallJob(const std::string& path, StoredJob job)
 
     MoveToFirstItem();
     AdoptLoadedJob(std::move(job.groups));
-    ForgetDeletedEventIds();
 }
 
 void LoadEditors(LPARAM refresh)

@@ -51,6 +51,7 @@ bool WriteJobSettings()
 
 void NameUnnamedRenders()
 {
+    const EventNumberBatch batch;
     for (CRollEvent* event : AllEvents()) {
         const CNameField* name = event->NameField();
         if (!event->IsHeader() && name && name->GetRenderName().empty())

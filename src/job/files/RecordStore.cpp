@@ -22,6 +22,8 @@ std::optional<int> ReadNumber(JobRecordKey key)
 
 CRecordStore* const g_pRecordStore = &g_recordStore;
 
+EventNumberBatch::EventNumberBatch() : m_writes{g_hJobDb} {}
+
 std::uint64_t CheckDiskSpace(const std::string& path, std::uint64_t bytes)
 {
     const std::uint64_t available = DbFreeSpace(path);
@@ -66,6 +68,7 @@ void CRecordStore::ReadEventCounter()
 int CRecordStore::NextEventNumber()
 {
     g_nEventCounter = g_nEventCounter == INT_MAX ? 1 : g_nEventCounter + 1;
+    WriteEventCounter(g_nEventCounter);
     return g_nEventCounter;
 }
 

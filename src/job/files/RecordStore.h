@@ -18,7 +18,7 @@ public:
     // Empty when the record is absent.
     Bytes ReadRecord(JobRecordKey key) const;
 
-    // Counts the job's event counter up and returns it; WriteEventCounter puts it into the file.
+    // Counts the job's event counter up, in the file too, and returns it.
     int NextEventNumber();
     void ReadEventCounter();
     bool WriteEventCounter(int counter);
@@ -44,3 +44,14 @@ private:
 };
 
 extern CRecordStore* const g_pRecordStore;
+
+// While it lives, the event numbers drawn reach the file in one write. A failure is no loss: every save writes the
+// counter again.
+class [[nodiscard]] EventNumberBatch {
+public:
+    EventNumberBatch();
+    ~EventNumberBatch() { static_cast<void>(m_writes.Commit()); }
+
+private:
+    DbTransaction m_writes;
+};

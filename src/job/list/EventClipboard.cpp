@@ -1,6 +1,7 @@
 #include "job/list/EventClipboard.h"
 
 #include "job/Sites.h"
+#include "job/files/RecordStore.h"
 #include "job/list/JobEvents.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
@@ -146,7 +147,7 @@ bool CEventClipboard::PasteGroups(const CEventGroup* target)
     }
 
     std::vector<EventRef> pasted;
-    for (auto& copy : copies) {
+    for (const EventNumberBatch batch; auto& copy : copies) {
         copy->SetExpanded(true);
         target = AddGroup(target->m_nNumber, std::move(copy));
         for (const CRollEvent* item : target->Items())
@@ -163,7 +164,7 @@ bool CEventClipboard::PasteEvents(const CRollEvent* anchor)
         return false;
     group->SetExpanded(true);
     std::vector<EventRef> pasted;
-    for (const CRollEvent* item : m_items) {
+    for (const EventNumberBatch batch; const CRollEvent* item : m_items) {
         anchor = group->InsertAt(anchor->m_nIndex + 1, item->Clone());
         pasted.emplace_back(anchor);
     }

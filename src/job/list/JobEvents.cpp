@@ -32,6 +32,7 @@ bool HasOnlineFile(const CRollEvent& event, int id)
 
 void DrawUniqueId(CRollEvent& event, CNameField& name)
 {
+    const EventNumberBatch batch;
     int id = g_pRecordStore->NextEventNumber();
     const auto inUse = id <= CNameField::s_highestNumber ? EventIdsInUse(&event) : std::unordered_set<int>{};
     while (inUse.contains(id) || HasOnlineFile(event, id))
@@ -148,6 +149,7 @@ void AssignUniqueEventId(CRollEvent* event)
 
 void AssignUniqueEventIds(const CEventGroup& group)
 {
+    const EventNumberBatch batch;
     for (CRollEvent* event : group.Items()) {
         if (event->IsPlayable())
             AssignUniqueEventId(event);

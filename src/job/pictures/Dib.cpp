@@ -1,7 +1,7 @@
 #include "job/pictures/Dib.h"
 
 #include "job/JobState.h"
-#include "platform/base/Handles.h"
+#include "platform/base/Clipboard.h"
 #include "platform/image/Dib.h"
 
 namespace {
@@ -30,13 +30,6 @@ bool CDib::SaveToJobDatabase(JobRecordKey key) const
 
 bool CopyDibToClipboard(HWND owner)
 {
-    UniqueGlobal block = CopyToGlobal(g_Dib.m_hDib);
-    g_Dib.Free();
-    if (!block || !OpenClipboard(owner))
-        return false;
-    const bool taken = EmptyClipboard() && SetClipboardData(CF_DIB, block.get());
-    CloseClipboard();
-    if (taken)
-        static_cast<void>(block.release()); // the clipboard's from now on
-    return taken;
+    const Bytes dib = std::exchange(g_Dib.m_hDib, {});
+    return !dib.empty() && PutOnClipboard(owner, CF_DIB, dib);
 }
