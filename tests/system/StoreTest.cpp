@@ -160,7 +160,8 @@ TEST_F(Store, ANewJobFromTheSelectionWaitsForTheOperatorsConsent)
     program.Command(ID_STORE_SELECT_ALL);
 
     program.Post(ID_STORE_NEW_JOB);
-    program.Answer("Save Changes", IDCANCEL);
+    program.Answer("Save Changes", IDYES);
+    program.Answer("Open Job", IDCANCEL);
     EXPECT_EQ(JobImages(), Numbers{0});
     program.Post(ID_STORE_NEW_JOB);
     program.Answer("Save Changes", IDNO);
