@@ -89,7 +89,7 @@ protected:
     static std::unique_ptr<CRollEvent> Page(char letter)
     {
         auto page = MakeEvent(EVENT_LAYOUT);
-        page->NameField()->SetName({letter});
+        page->NameField()->SetName(std::string(1, letter));
         page->m_pLayout = {static_cast<std::uint8_t>(letter)};
         page->SetValue(FIELD_WAIT, letter);
         return page;
@@ -138,7 +138,7 @@ TEST_F(Rearranging, AnOverwriteKeepsTheTargetsTimingButAMoveBringsItsOwn)
 
 TEST_F(Rearranging, AFullGroupTakesNothingAndTheSourceStays)
 {
-    while (InsertAtStripPos(Page('x'), 1, true)) {
+    while (InsertAtStripPos(Page('x'), FindGroup(1)->Size() - 1, false)) {
     }
     const std::string before = Job();
     EXPECT_EQ(MoveToStripPos(*FindEvent(2, 2), 1, true), nullptr);

@@ -142,6 +142,7 @@ void CEventEditDlg::OnSelchangeTransition()
     const int answer = AskToConvertAll(m_hWnd, to);
     if (answer == IDCANCEL)
         return;
+    const ScopedValue pending{m_bLogPending, false};
     ConvertSelection(to, answer == IDYES);
     MoveStripTo(CurrentRow());
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);

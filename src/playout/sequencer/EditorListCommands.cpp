@@ -7,6 +7,7 @@
 #include "job/list/EventClipboard.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
+#include "platform/base/Scope.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/sequencer/CurrentEvent.h"
@@ -101,6 +102,7 @@ void CEventEditDlg::LogPage(int position)
     ReadEventFields();
     const CRollEvent* anchor = EnsureSelection();
     const bool after = position == INSERT_AFTER;
+    const ScopedValue pending{m_bLogPending, false};
     CRollEvent* page = nullptr;
     if (!anchor || anchor->IsHeader() || (after && anchor->m_nIndex > LAST_LOGGING_INDEX)) {
         const int previous = anchor ? anchor->m_nGroupNumber - (after ? 0 : 1) : 0;
