@@ -6,7 +6,8 @@ DEPS=$ROOT/build/deps
 BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build python3 ccache googletest
     gcc libc6-dev make tcl dpkg-dev librsvg2-bin imagemagick icoutils
     wine wine64 fonts-wine fonts-liberation xvfb xauth openbox x11-utils)
-TEST_PACKAGES=(clang-format xdotool ffmpeg python3-ttconv cups cups-client ghostscript
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev g++)
+TEST_PACKAGES=("${FUZZ_PACKAGES[@]}" clang-format xdotool ffmpeg python3-ttconv cups cups-client ghostscript
     poppler-utils unzip)
 
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="

@@ -1,5 +1,7 @@
 // A title's way from the keyboard into its event, its tile and the job file.
 
+#include "app/Commands.h"
+#include "platform/cgeditor/CGCommands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +11,6 @@
 namespace {
 
 constexpr int FIRST_TILE = 18000;
-constexpr UINT COMMAND_LOG_PAGE = 1218;
-constexpr UINT COMMAND_UNDO = 1211;
 
 class Typing : public testing::Test {
 protected:
@@ -58,7 +58,7 @@ TEST_F(Typing, ThreeTypedPagesSurviveSaveAndRestartEachOnItsOwnTile)
     const std::vector<std::string> texts{"First title", "WWWW second WWWW", "3"};
     for (const std::string& text : texts) {
         if (text != texts.front())
-            program.Command(COMMAND_LOG_PAGE);
+            program.Command(ID_LOG_EVENT);
         Type(text);
         ASSERT_EVENTUALLY(CurrentName(), text);
     }
@@ -82,7 +82,7 @@ TEST_F(Typing, ClipboardKeysActOnce)
     PressKey('V', {VK_CONTROL});
     Type("c");
     ASSERT_EVENTUALLY(CurrentName(), "ababc");
-    program.Command(COMMAND_UNDO);
+    program.Command(CGID_UNDO);
     EXPECT_EVENTUALLY(CurrentName(), "abab");
 }
 
@@ -92,9 +92,9 @@ TEST_F(Typing, AnEditKeepsThePagesPushAndItsLength)
     program.Set("transition", "push");
     program.Set("speed", "17");
     program.Set("text", "After");
-    program.Command(130);
-    constexpr int TRANSITION_BOX = 5201;
-    constexpr int FRAMES_EDIT = 5202;
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    constexpr int TRANSITION_BOX = 5727;
+    constexpr int FRAMES_EDIT = 5760;
     EXPECT_EVENTUALLY(WindowText(program.Item(TRANSITION_BOX)), "Push");
     EXPECT_EVENTUALLY(LeadingInt(WindowText(program.Item(FRAMES_EDIT))), 17);
 }
