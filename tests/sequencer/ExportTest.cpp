@@ -4,9 +4,10 @@
 
 #include "job/JobState.h"
 #include "job/list/JobEvents.h"
-#include "platform/cgeditor/page/LayoutRecord.h"
-#include "tests/sequencer/SmallJob.h"
+#include "tests/support/SmallJob.h"
 #include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,14 +18,11 @@ constexpr size_t TTI = 128;
 constexpr unsigned WESTERN = 1252;
 constexpr unsigned CYRILLIC = 1251;
 
-class Export : public SmallJob {
+class Export : public testing::Test, public SmallJob {
 protected:
     static CRollEvent& AddPage(const std::string& text, int inSeconds = 0, int outSeconds = 0)
     {
-        CRollEvent& event = AddEvent(EVENT_LAYOUT);
-        cg::Page page;
-        cg::SetText(page, Widen(text));
-        event.m_pLayout = cg::WriteLayout(page);
+        CRollEvent& event = SmallJob::AddPage(text);
         event.SetValue(FIELD_IN, PackTimeCode(10, 0, inSeconds, 1));
         event.SetValue(FIELD_OUT, PackTimeCode(10, 0, outSeconds, 2));
         return event;

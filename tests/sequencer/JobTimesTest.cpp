@@ -1,13 +1,15 @@
 #include "job/list/JobTimes.h"
 
 #include "job/list/JobEvents.h"
-#include "tests/sequencer/SmallJob.h"
+#include "tests/support/SmallJob.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class JobTimes : public SmallJob {
+class JobTimes : public testing::Test, public SmallJob {
 protected:
     // Start, end and duration of every row, headers included.
     static Lines Recalculated()

@@ -1,0 +1,357 @@
+// A walk through the control language, as a client in another process speaks it.
+
+#include "platform/cgeditor/LayoutQueries.h"
+#include "platform/grabber/GrabberIds.h"
+#include "platform/image/Dib.h"
+#include "playout/channels/ChannelIds.h"
+#include "playout/run/RunIds.h"
+#include "tests/support/SmallJob.h"
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A command, and what it must answer.
+struct Line {
+    std::string verb;
+    std::string object;
+    std::string argument = {};
+    long value = 0;
+    std::string text = {};
+};
+
+constexpr Pixel RED = MakePixel(255, 0, 0);
+constexpr Pixel GREEN = MakePixel(0, 255, 0);
+constexpr Pixel BLUE = MakePixel(0, 0, 255);
+
+class Language : public testing::Test, public SmallJob {
+protected:
+    void Say(std::initializer_list<Line> lines)
+    {
+        int number = 0;
+        for (const Line& line : lines) {
+            SCOPED_TRACE(Format("line %d: %s %s %s", ++number, line.verb.c_str(), line.object.c_str(), line.argument.c_str()));
+            EXPECT_EQ(program.Control(line.verb, line.object, line.argument), line.value);
+            EXPECT_EQ(program.Remote().Call("Result").text, line.text);
+        }
+    }
+
+    // Two groups: Alpha, Bravo and a comment; Charlie and Delta.
+    void OpenShow()
+    {
+        AddGroup(TRIGGER_TIMED);
+        AddPage("Alpha");
+        AddPage("Bravo");
+        AddEvent(EVENT_COMMENT);
+        AddGroup(TRIGGER_TIMED);
+        AddPage("Charlie");
+        AddPage("Delta");
+        Write(m_path);
+        program.Start();
+        program.Control("file", "open", m_path);
+    }
+
+    // Stills 1 to 3 are red, green and blue.
+    void FillStore()
+    {
+        for (const auto& [title, colour] : {std::pair{"Rose", RED}, {"Grass", GREEN}, {"Azure", BLUE}}) {
+            const Bytes dib = EncodeDib(Picture{64, 48, colour}, 24);
+            Await("the clipboard", [] { return OpenClipboard(nullptr); });
+            EmptyClipboard();
+            SetClipboardData(CF_DIB, CopyToGlobal(dib).release());
+            CloseClipboard();
+            program.Set("storeclipboard", title);
+        }
+    }
+
+    Pixel Centre(const std::string& output = "Program 1") const
+    {
+        const Picture picture = program.OutputPicture(output);
+        return picture.At(picture.width / 2, picture.height / 2);
+    }
+
+    Program program;
+    std::string m_path = program.File("SHOW.TLJ");
+};
+
+TEST_F(Language, FindsItsWayThroughTheJob)
+{
+    OpenShow();
+    Say({
+        {"get", "", "", 0, "function not available"},
+        {"get", "in", "", 0, "function not available"},
+        {"get", "nothing", "", 0, "function not available"},
+        {"xyz get", "total"},
+        {"GETTING", "Totally", "", 4, "4"},
+        {"get", "jobname", "", 0, ToUpper(m_path)},
+        {"get", "numboards", "", 1, "1"},
+        {"get", "previewstatus", "", 1},
+        {"get", "nextjobimage"},
+        {"get", "firstjobimage", "", 0, "00001 00000 Alpha"},
+        {"get", "nextjobimage", "", 0, "00002 00000 Bravo"},
+        {"get", "nextjobimage", "", 0, "0"},
+        {"get", "nextjobimage"},
+        {"findplaylist", "", "01002", 1},
+        {"get", "jobposition", "", 4, "4"},
+        {"findplaylist", "", "01000", 1},
+        {"get", "jobimage", "", 0, "01001 00000 Charlie"},
+        {"findplaylist", "", "bRAVO", 1},
+        {"findplaylist", "", "Nobody", 0},
+        {"findplaylist", "", "07001", 0},
+        {"get", "jobposition", "", 2, "2"},
+        {"set", "rendername", "STINGER"},
+        {"set", "jobposition", "1"},
+        {"findplaylist", "", "stinger", 1},
+        {"get", "jobimage", "", 0, "00002 00000 Bravo"},
+        {"log", "up"},
+        {"sequencer", "insert"},
+        {"sequencer", "paste"},
+        {"get", "total", "", 4, "4"},
+
+        {"set", "module", "Roll"},
+        {"get", "sequencerstatus", "", 1},
+        {"set", "jobposition", "END"},
+        {"get", "jobposition", "", 4, "4"},
+        {"move", "pageup"},
+        {"get", "jobposition", "", 1, "1"},
+        {"move", ""},
+        {"move", "down"},
+        {"get", "jobimage", "", 0, "00002 00000 Bravo"},
+        {"sequencer", "delete"},
+        {"get", "nextjobimage"},
+        {"set", "jobposition", "home"},
+        {"log", "down"},
+        {"set", "text", "After"},
+        {"log", "up"},
+        {"set", "text", "Before"},
+        {"sequencer", "insert"},
+        {"set", "text", "Inserted"},
+        {"get", "firstjobimage", "", 0, "00001 00000 Alpha"},
+        {"get", "nextjobimage", "", 0, "00002 00000 Inserted"},
+        {"get", "nextjobimage", "", 0, "00003 00000 Before"},
+        {"get", "nextjobimage", "", 0, "00004 00000 After"},
+    });
+}
+
+TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
+{
+    // `holds` looks at Charlie, the first page of the second group, in the job as it was saved.
+    const struct {
+        const char* object;
+        const char* argument;
+        std::function<bool(const CRollEvent&)> holds;
+    } settings[] = {
+        {"transition", "Dissolve", [](auto& page) { return page.Value(FIELD_TRANSITION) == TRANSITION_DISSOLVE; }},
+        {"transition", "1", [](auto& page) { return page.Value(FIELD_TRANSITION) == TRANSITION_WIPE; }},
+        {"direction", "5", [](auto& page) { return page.Value(FIELD_PATTERN) == 5; }},
+        {"speedvalue", "1.5", [](auto& page) { return page.FramesField()->m_dSpeed == 1.5 && page.Value(FIELD_FRAMES); }},
+        {"speedvalue", "inf", [](auto& page) { return page.FramesField()->m_dSpeed == 0; }},
+        {"speed", "10", [](auto& page) { return page.Value(FIELD_FRAMES) == 10; }},
+        {"wait", "-3", [](auto& page) { return page.Value(FIELD_WAIT) == -3; }},
+        {"board", "5", [](auto& page) { return page.Value(FIELD_CHANNELS) == 5; }},
+        {"name", "Closer", [](auto& page) { return page.Label() == "Closer"; }},
+        {"rendername", "ABCDEFGHIJKLMNOPQRSTU", [](auto& page) { return page.NameField()->GetRenderName().size() == 19; }},
+        {"text", "One\nTwo", [](auto& page) { return CGDLL_getLayoutText(&page.m_pLayout) == "One\r\nTwo\r\n"; }},
+        {"in", "00:00:04:00", [](auto&) { return FindEvent(1, 3)->Value(FIELD_WAIT) == 100; }},
+        {"out", "00:00:06:00", [](auto& page) { return page.Value(FIELD_WAIT) == 40; }},
+        {"duration", "00:00:03:00", [](auto& page) { return page.Value(FIELD_WAIT) == 65; }},
+        {"trigger", "GPI", [](auto& page) { return page.m_pGroup->Trigger() == TRIGGER_GPI && g_pFirstGroup->Trigger() == TRIGGER_GPI; }},
+    };
+    OpenShow();
+    for (const auto& [object, argument, holds] : settings) {
+        SCOPED_TRACE(Format("set %s %s", object, argument));
+        program.Set("jobposition", "3");
+        program.Set(object, argument);
+        // Opening with this prompt mode saves first, but only a job that is marked as changed.
+        program.Remote().Call("FileIO", {1L, m_path, 1L});
+        Read(m_path);
+        EXPECT_TRUE(holds(*FindEvent(2, 2)));
+        EXPECT_EQ(FindEvent(2, 3)->Label(), "Delta");
+    }
+}
+
+TEST_F(Language, ValuesOutOfRangeChangeNothing)
+{
+    OpenShow();
+    const Bytes before = ReadWholeFile(m_path).value();
+    Say({
+        {"set", "transition", "9"},
+        {"set", "transition", "fade"},
+        {"set", "direction", "160"},
+        {"set", "board", "8"},
+        {"set", "board", "-1"},
+        {"set", "layout", "500"},
+        {"set", "trigger", "pc clock"},
+        {"set", "in"},
+        {"set", "program", "4"},
+        {"set", "predefined", "5 1"},
+        {"take", "predefined", "5"},
+        {"set", "dvewindow", "1"},
+        {"set", "window", "Hide"},
+        {"set", "module", "cgx"},
+        {"set", "folio", "Personal"},
+        {"file", "export"},
+    });
+    EXPECT_TRUE(IsWindowVisible(program.Frame()));
+    program.Remote().Call("FileIO", {0L, "", 1L});
+    EXPECT_TRUE(ReadWholeFile(m_path) == before);
+}
+
+TEST_F(Language, SavesAndOpensJobs)
+{
+    program.Start();
+    const std::string first = ToUpper(program.File("00000001.TLJ"));
+    const std::string second = ToUpper(program.File("SECOND.TLJ"));
+    Say({
+        {"get", "mrulist", "4"},
+        {"set", "text", "First"},
+        {"file", "save"},
+        {"get", "jobname", "", 0, first},
+        {"set", "text", "Second"},
+        {"file", "saveas", second},
+        {"get", "mrulist", "0", 1, second},
+        {"get", "mrulist", "1", 1, first},
+        {"set", "text", "Dropped"},
+        {"file", "mru2"},
+        {"get", "jobimage", "", 0, "00001 00000 First"},
+        {"file", "new"},
+        {"file", "open", second},
+        {"get", "jobimage", "", 0, "00001 00000 Second"},
+    });
+}
+
+TEST_F(Language, WalksSortsAndSearchesTheStore)
+{
+    program.Start();
+    FillStore();
+    Say({
+        {"get", "total", "STORE", 3, "3"},
+        {"get", "next"},
+        {"get", "first", "", 1, "1"},
+        {"get", "next", "", 2, "2"},
+        {"get", "next", "2", 3, "3"},
+        {"get", "next"},
+        {"get", "next", "99"},
+        {"get", "next"},
+        {"get", "imagename", "99", 0, "Image not found"},
+        {"get", "imagename", "x1", 0, "Bad argument"},
+        {"get", "imagenumber", "absent.png", 0, "Image not found"},
+        {"get", "imagenumber", program.Get("imagename", "2abc"), 2, "2"},
+        {"set", "storewindow", "normal"},
+        {"set", "module", "store"},
+        {"get", "storestatus", "", 1},
+        {"get", "total", "", 3, "3"},
+        {"set", "sort", "Title"},
+        {"get", "scrollimage", "", 3, "3"},
+        {"get", "next", "", 2, "2"},
+        {"set", "searchstring", "Gra"},
+        {"set", "searchchar", "ss"},
+        {"get", "searchstring", "", 5, "Grass"},
+        {"set", "searchgo"},
+        {"get", "searchstatus", "", 1},
+        {"get", "first", "", 2, "2"},
+        {"set", "searchcancel"},
+        {"get", "searchstatus"},
+        {"find", "", "1"},
+        {"get", "selected", "", 1, "1"},
+        {"get", "imagenumber", "", 1, "1"},
+        {"set", "folio", "personal", 1},
+        {"get", "folio", "", -1, "-1"},
+        {"set", "folio", "7", 1},
+        {"get", "total", "", 0, "0"},
+        {"set", "sort", "number"},
+        {"set", "module", "cg"},
+        {"set", "foldertojob", "0"},
+        {"get", "total", "", 3, "3"},
+        {"get", "firstselected", "", 1, "1"},
+        {"get", "nextselected", "", 2, "2"},
+        {"get", "nextselected", "", 3, "3"},
+        {"get", "nextselected"},
+        {"get", "firstjobimage", "", 1, "00001 00001 Rose"},
+        {"get", "nextjobimage", "", 2, "00002 00002 Grass"},
+        {"set", "module", "sequencer"},
+        {"set", "jobposition", "1"},
+        {"sequencer", "insert", "3"},
+        {"get", "firstjobimage", "", 3, "00001 00003 Azure"},
+        {"get", "total", "", 4, "4"},
+    });
+}
+
+TEST_F(Language, PutsStillsAndPagesOnAir)
+{
+    program.Start();
+    FillStore();
+    program.Control("take", "start", "1");
+    EXPECT_EVENTUALLY(Centre(), RED);
+    program.Control("setup", "", "2");
+    EXPECT_EVENTUALLY(Centre("Preview"), GREEN);
+    program.Set("predefined", "2 3");
+    program.Control("take", "predefined", "2");
+    EXPECT_EVENTUALLY(Centre(), BLUE);
+    program.Set("clear");
+    EXPECT_EVENTUALLY(Centre(), PIXEL_BLACK);
+
+    program.Set("foldertojob", "0");
+    Say({{"set", "jobposition", "2"}, {"take", ""}});
+    EXPECT_EVENTUALLY(Centre(), GREEN);
+    Say({
+        {"set", "module", "sequencer"},
+        {"set", "jobposition", "1"},
+        {"set", "online", "ON"},
+        {"get", "online", "", 1, "1"},
+        {"take", "advance"},
+    });
+    EXPECT_EVENTUALLY(Centre(), RED);
+    EXPECT_EVENTUALLY(program.Get("jobposition"), "2");
+    program.Control("run", "current");
+    EXPECT_EVENTUALLY(Centre(), GREEN);
+
+    Say({{"set", "cycle", "on"}, {"get", "cycle", "", 1, "1"}, {"set", "trigger", "timed"}});
+    for (const char* position : {"1", "2", "3"})
+        Say({{"set", "jobposition", position}, {"set", "wait", "12"}});
+    program.Control("run", "start");
+    EXPECT_EVENTUALLY(Centre(), BLUE);
+    EXPECT_EVENTUALLY(Centre(), RED);
+    program.Control("run", "stop");
+    EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
+    Say({{"set", "online", "no"}, {"get", "online", "", 0, "0"}});
+}
+
+TEST_F(Language, WorksWindowsAndButtons)
+{
+    program.Setting("Board", "Channels", "3");
+    program.Start();
+    Say({
+        {"set", "learnmode", "On"},
+        {"get", "learnmode", "", 1, "1"},
+        {"set", "learnmode", "only"},
+        {"get", "learnmode", "", 0, "0"},
+        {"set", "previewbutton", "on"},
+        {"get", "previewbutton", "", 1},
+        {"set", "program", "2"},
+        {"set", "sequencerwindow", "maximized"},
+        {"get", "sequencerstatus", "", 1},
+        {"set", "previewwindow"},
+        {"get", "previewstatus", "", 1},
+        {"set", "window", "minimized"},
+    });
+    EXPECT_TRUE(IsChecked(FindControl(program.Window(ProgramWindow::ChannelBar), IDC_CHANNEL_FIRST + 1)));
+    EXPECT_EVENTUALLY(IsIconic(program.Frame()), TRUE);
+    program.Set("window", "foreground");
+    EXPECT_EVENTUALLY(IsIconic(program.Frame()), FALSE);
+
+    Say({{"set", "module", "framegrab"}, {"set", "framegrab", "Field1"}});
+    EXPECT_TRUE(IsChecked(program.Item(IDC_GRAB_FIELD_1)));
+    Say({{"set", "framegrab", "grab"}, {"set", "framegrab", "storegrab"}, {"get", "total", "store", 1, "1"}});
+
+    // The background reaches the page, not the workspace that was in front.
+    const std::string picture = program.File("map.bmp");
+    ASSERT_TRUE(WriteWholeFile(picture, DibToBmpFile(EncodeDib(Picture{64, 48, BLUE}, 24))));
+    Say({{"set", "layout", "0"}, {"set", "background", picture}, {"get", "previewstatus", "", 1}, {"file", "saveas", m_path}});
+    Read(m_path);
+    EXPECT_TRUE(EqualsNoCase(getLayoutBackground(&FindEvent(1, 2)->m_pLayout), picture));
+    EXPECT_NE(CGDLL_getLayoutText(&FindEvent(1, 2)->m_pLayout), "");
+}
+
+} // namespace

@@ -1,0 +1,384 @@
+// The sequencer under real keys and clicks. What they did is read from the job that the program saves.
+
+#include "app/Commands.h"
+#include "job/ControlIds.h"
+#include "job/RowStyle.h"
+#include "platform/cgeditor/LayoutQueries.h"
+#include "playout/sequencer/SequencerIds.h"
+#include "registry/RegistryFile.h"
+#include "registry/RegistryIds.h"
+#include "tests/support/SmallJob.h"
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+#include <windowsx.h>
+
+namespace {
+
+class Sequencer : public testing::Test, public SmallJob {
+protected:
+    // "[Name]" starts a group, "%Text" is a comment, and any other word is a page.
+    static void Build(const std::string& rows, int trigger = TRIGGER_TIMED)
+    {
+        for (const std::string& row : Split(rows, " ")) {
+            if (row.front() == '[')
+                AddGroup(trigger, row.substr(1, row.size() - 2).c_str());
+            else if (row.front() == '%')
+                AddEvent(EVENT_COMMENT).TextField()->m_szText = row.substr(1);
+            else
+                AddPage(row);
+        }
+    }
+
+    void Open(const std::string& rows = {})
+    {
+        Build(rows);
+        Write(m_path);
+        program.Start();
+        program.Control("file", "open", m_path);
+        program.Command(ID_WORKSPACE_SEQUENCER);
+        Await("the editor's focus", [&] { return GetParent(FocusBeside(program.Frame())) == Page(); });
+    }
+
+    HWND Page() const { return GetParent(program.Item(IDC_EVENT_TRIGGER)); }
+    HWND Control(int id) const { return GetDlgItem(Page(), id); }
+    std::string Shown(int id) const { return WindowText(Control(id)); }
+
+    // A point on the number of the row that is this far down the list, from 1.
+    POINT Row(int row) const
+    {
+        const RECT heading = ScreenRect(program.Item(IDC_HEADING_NUMBER));
+        return {heading.left + 10, heading.bottom + row * g_nRowHeight - g_nRowHeight / 2};
+    }
+
+    // Which of the first rows are painted as selected.
+    std::vector<int> LitRows(int count) const
+    {
+        const HWND list = GetParent(program.Item(IDC_LIST_SCROLL));
+        const Picture picture = ScreenPicture(list);
+        const int top = ScreenPoint(list, 0, 0).y;
+        std::vector<int> rows;
+        for (int row = 1; row <= count; ++row) {
+            if (picture.At(1, Row(row).y - top) == PixelFromColorRef(g_crSelectedBack))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    void AwaitSelection(const std::vector<int>& rows) const
+    {
+        ASSERT_EVENTUALLY(LitRows(std::max(rows.back(), 10)), rows);
+    }
+
+    void Select(int row, Keys held = {}, const std::vector<int>& outcome = {}) const
+    {
+        Click(Row(row), held);
+        AwaitSelection(outcome.empty() ? std::vector{row} : outcome);
+    }
+
+    // Types over the text of an edit.
+    void TypeOver(int id, const std::string& text) const
+    {
+        Click(Control(id));
+        Await("the edit's focus", [&] { return FocusBeside(Page()) == Control(id); });
+        Await("the mouse's release", [&] {
+            GUITHREADINFO info{sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(Page(), nullptr), &info) && !info.hwndCapture;
+        });
+        SendMessage(Control(id), EM_SETSEL, 0, -1);
+        TypeText(text);
+        ASSERT_EVENTUALLY(Shown(id), text);
+    }
+
+    void Choose(int id, int entry) const
+    {
+        ComboBox_SetCurSel(Control(id), entry);
+        PostMessage(Page(), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(id)));
+    }
+
+    // Saves the job, takes it into this process, and gives its rows in the form that Build takes.
+    std::string Saved()
+    {
+        program.Control("file", "save");
+        Read(m_path);
+        std::string rows;
+        for (const CRollEvent* event : AllEvents()) {
+            const std::string label = event->Label().empty() ? "-" : event->Label();
+            rows += event->IsHeader() ? " [" + label + ']' : event->m_nKind == EVENT_COMMENT ? " %" + label : ' ' + label;
+        }
+        return rows.substr(1);
+    }
+
+    // One field of every item of the saved job.
+    std::vector<int> SavedValues(FieldKind kind)
+    {
+        Saved();
+        std::vector<int> values;
+        for (const CRollEvent* event : AllEvents()) {
+            if (!event->IsHeader())
+                values.push_back(event->Value(kind));
+        }
+        return values;
+    }
+
+    Program program;
+    std::string m_path = program.File("SHOW.TLJ");
+};
+
+TEST_F(Sequencer, TheKeysStepPastCommentsAndGroupsAndLogNewPages)
+{
+    Open("[One] A %note B [Two] C");
+    Select(2);
+    for (const int row : {3, 4, 6, 6}) {
+        PressKey(VK_DOWN);
+        AwaitSelection({row});
+    }
+    EXPECT_EQ(Shown(IDC_EVENT_NAME), "C");
+    PressKey(VK_HOME);
+    AwaitSelection({2});
+    PressKey(VK_DOWN);
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "note");
+
+    PressKey('L', {VK_CONTROL});
+    AwaitSelection({4});
+    TypeOver(IDC_EVENT_NAME, "After");
+    PressKey('L', {VK_CONTROL, VK_SHIFT});
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "");
+    TypeOver(IDC_EVENT_NAME, "Before");
+    Select(7);
+    program.Command(ID_LOG_UP);
+    EXPECT_EQ(Saved(), "[One] A %note Before After B [Group] - [Two] C");
+}
+
+TEST_F(Sequencer, TimesFollowFromLengthsAndWaits)
+{
+    Open("[One] A B C");
+    Select(2);
+    TypeOver(IDC_EVENT_IN, "10:00:00:00");
+    TypeOver(IDC_EVENT_FRAMES, "30");
+    TypeOver(IDC_EVENT_WAIT, "45");
+    PressKey(VK_RETURN);
+    EXPECT_EVENTUALLY(Shown(IDC_EVENT_OUT), "10:00:03:00");
+
+    Select(3);
+    EXPECT_EQ(Shown(IDC_EVENT_IN), "10:00:03:00");
+    TypeOver(IDC_EVENT_FRAMES, "60");
+    TypeOver(IDC_EVENT_WAIT, "-10");
+    PressKey(VK_DOWN);
+    EXPECT_EVENTUALLY(Shown(IDC_EVENT_IN), "10:00:05:00");
+    TypeOver(IDC_EVENT_DURATION, "00:00:04:00");
+
+    Select(1);
+    EXPECT_EVENTUALLY(Shown(IDC_EVENT_DURATION), "00:00:09:00");
+    EXPECT_EQ(SavedValues(FIELD_WAIT), (std::vector{45, -10, 100}));
+    Choose(IDC_EVENT_TRIGGER, TRIGGER_MANUAL);
+    EXPECT_EVENTUALLY(SavedValues(FIELD_IN), std::vector(3, 0));
+}
+
+TEST_F(Sequencer, TimesAreSetFromTheClockButNotBeforeThePreviousItemsEnd)
+{
+    Open("[One] A B");
+    Select(2);
+    TypeOver(IDC_CLOCK_EDIT, "1:00:00:00");
+    PressKey('Q', {VK_CONTROL});
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_IN), "01:00:00:00");
+    TypeOver(IDC_CLOCK_EDIT, "1:00:02:00");
+    PressKey('W', {VK_CONTROL});
+    AwaitSelection({3});
+    EXPECT_EVENTUALLY(Shown(IDC_EVENT_IN), "01:00:02:00");
+
+    TypeOver(IDC_CLOCK_EDIT, "1:00:01:00");
+    Click(Control(IDC_SET_IN_TIME));
+    program.Answer("You cannot set the start time", IDOK);
+    EXPECT_EQ(SavedValues(FIELD_WAIT), (std::vector{50, 0}));
+
+    // The frame's timer drops an idle clock every second.
+    Click(Control(IDC_LIVE_CLOCK));
+    EXPECT_TRUE(WaitUntil([&] { return Shown(IDC_CLOCK_EDIT) >= "1:00:03:10"; }));
+    EXPECT_TRUE(program.Get("timecode").starts_with("01:0"));
+}
+
+TEST_F(Sequencer, ARangeAndSingleRowsAreCopiedCutAndPastedInOrder)
+{
+    Open("[One] A B C D [Two] E F");
+    Select(2);
+    Select(4, {VK_SHIFT}, {2, 3, 4});
+    Select(3, {VK_CONTROL}, {2, 4});
+    Select(8, {VK_CONTROL}, {2, 4, 8});
+    program.Command(ID_COPY_EVENT);
+    Select(7);
+    program.Command(ID_PASTE_EVENT);
+    EXPECT_EQ(Saved(), "[One] A B C D [Two] E A C F F");
+
+    // A whole group together with rows of another: all that goes is on the clipboard.
+    Select(3);
+    PressKey(VK_DOWN, {VK_SHIFT});
+    AwaitSelection({3, 4});
+    Select(6, {VK_CONTROL}, {3, 4, 6});
+    program.Command(ID_CUT_EVENT);
+    EXPECT_EQ(Saved(), "[One] A D");
+    Select(2);
+    program.Command(ID_PASTE_EVENT);
+    EXPECT_EQ(Saved(), "[One] A B C E A C F F D");
+
+    Select(1);
+    for (const UINT command : {ID_CUT_EVENT, ID_DELETE_CURRENT_GROUP}) {
+        program.Post(command);
+        program.Answer("Cannot delete last item!", IDOK);
+    }
+    EXPECT_EQ(program.Get("total"), "9");
+}
+
+TEST_F(Sequencer, AValueReachesTheWholeSelectionAndNothingElseChanges)
+{
+    Build("[One] A B C D");
+    FindEvent(1, 3)->SetValue(FIELD_TRANSITION, TRANSITION_WIPE);
+    Open();
+    Select(3);
+    Select(4, {VK_SHIFT}, {3, 4});
+    TypeOver(IDC_EVENT_WAIT, "12");
+    PressKey(VK_RETURN);
+    EXPECT_EVENTUALLY(SavedValues(FIELD_WAIT), (std::vector{0, 12, 12, 0}));
+    program.Command(ID_TAKE_TO_VIDEO);
+    PressKey(VK_END);
+    AwaitSelection({5});
+    EXPECT_EQ(Saved(), "[One] A B C D");
+    EXPECT_EQ(SavedValues(FIELD_TRANSITION), (std::vector<int>{0, TRANSITION_WIPE, 0, 0}));
+}
+
+TEST_F(Sequencer, GroupsAreSplitJoinedAndFoldedWithoutLosingAnEvent)
+{
+    Open("[One] A B %note C D [Two] E");
+    Select(4);
+    program.Command(ID_INSERT_GROUP_HEADER);
+    EXPECT_EQ(Saved(), "[One] A B %note C D [Two] E");
+    Select(3);
+    Select(6, {VK_CONTROL}, {3, 6});
+    program.Command(ID_INSERT_GROUP_HEADER);
+    EXPECT_EQ(Saved(), "[One] A [Group] B %note C [Group] D [Two] E");
+
+    program.Command(ID_CONTRACT_ALL);
+    AwaitSelection({3});
+    Select(2, {VK_CONTROL}, {2, 3});
+    Select(1, {VK_CONTROL}, {1, 2, 3});
+    program.Command(ID_DELETE_GROUP_HEADER);
+    program.Command(ID_EXPAND_ALL);
+    EXPECT_EQ(Saved(), "[One] A B %note C D [Two] E");
+
+    Select(8);
+    program.Command(ID_DELETE_CURRENT_GROUP);
+    EXPECT_EQ(Saved(), "[One] A B %note C D");
+}
+
+TEST_F(Sequencer, ConversionsAskOrRefuse)
+{
+    Build("[One] A B");
+    AddPage("Roll", TITLE_ROLL).SetValue(FIELD_TRANSITION, TRANSITION_CG_EFFECT);
+    AddGroup(TRIGGER_TIMED, "Two");
+    AddEvent(EVENT_DVE);
+    Open();
+    Select(2);
+    Choose(IDC_EVENT_TRANSITION, TRANSITION_COMMENT);
+    program.Answer("Cannot convert first item in a group to a comment!", IDOK);
+    Choose(IDC_EVENT_TRANSITION, TRANSITION_HW_EFFECT);
+    program.Answer("Invalid Conversion", IDOK);
+    EXPECT_EVENTUALLY(Shown(IDC_EVENT_TRANSITION), "Cut");
+
+    Select(3);
+    for (const int answer : {IDNO, IDYES}) {
+        Choose(IDC_EVENT_TRANSITION, TRANSITION_COMMENT);
+        program.Answer("WARNING: Convert event to Comment ?", answer);
+        EXPECT_EQ(Saved(), answer == IDNO ? "[One] A B Roll [Two] Stock DVE" : "[One] A %- Roll [Two] Stock DVE");
+    }
+
+    Select(4);
+    Choose(IDC_EVENT_TRANSITION, TRANSITION_PUSH);
+    program.Answer("WARNING: Convert event to Push ?", IDYES);
+    Saved();
+    EXPECT_EQ(CGDLL_getLayoutType(&FindEvent(1, 4)->m_pLayout), TITLE_STILL);
+    EXPECT_EQ(CGDLL_getLayoutText(&FindEvent(1, 4)->m_pLayout), "Roll\r\n");
+    EXPECT_EQ(FindEvent(1, 4)->Value(FIELD_PATTERN), 1);
+
+    for (const int answer : {IDNO, IDYES}) {
+        Select(2);
+        Select(6, {VK_CONTROL}, {2, 6});
+        Choose(IDC_EVENT_TRANSITION, TRANSITION_WIPE);
+        program.Answer("Convert all items ?", answer);
+        const int second = answer == IDYES ? TRANSITION_WIPE : TRANSITION_HW_EFFECT;
+        EXPECT_EQ(SavedValues(FIELD_TRANSITION), (std::vector<int>{TRANSITION_WIPE, 0, TRANSITION_PUSH, second}));
+        EXPECT_EQ(FindEvent(2, 2)->m_nKind, answer == IDYES ? EVENT_LAYOUT : EVENT_DVE);
+    }
+}
+
+TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)
+{
+    {
+        const UniqueDb registry{DbOpen(program.File("tessal.reg"))};
+        for (const auto& [position, name] : {std::pair{WORD{3}, DbName{"2Tumble"}}, {5, {"2Fly away"}}})
+            ASSERT_TRUE(DbWrite(registry.get(), RegistryKey(REGCAT_DVE, position), Bytes(64, position), &name));
+    }
+    Build("[One] A");
+    AddEvent(EVENT_DVE);
+    Open();
+    Select(2);
+    Choose(IDC_EVENT_TRANSITION, TRANSITION_WIPE);
+    Await("the wipes", [&] { return IsWindowEnabled(Control(IDC_EVENT_PATTERN_LAST)); });
+    Click(Control(IDC_EVENT_PATTERN_LAST));
+    Click(Control(IDC_EVENT_PATTERN_FIRST + 4));
+    Select(3);
+    Click(Control(IDC_EVENT_PATTERN_FIRST + 2));
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "Tumble");
+    EXPECT_EQ(SavedValues(FIELD_PATTERN), (std::vector{36, 66}));
+
+    Click(Control(IDC_EVENT_PATTERN_LAST));
+    ListBox_SetCurSel(GetDlgItem(program.AwaitDialog("Registry Manager"), IDC_REG_LIST), 1);
+    program.Answer("Registry Manager", IDC_REG_LOAD);
+    EXPECT_EVENTUALLY(IsChecked(Control(IDC_EVENT_PATTERN_FIRST + 4)), true);
+    EXPECT_EQ(Saved(), "[One] A Fly away");
+    EXPECT_EQ(FindEvent(1, 3)->m_pLayout, Bytes(64, 5));
+}
+
+TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
+{
+    constexpr int PAGES = 120;
+    Build("[One]");
+    for (int page = 1; page <= PAGES; ++page)
+        AddPage(std::to_string(page));
+    Open();
+    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
+    const auto scrollTo = [&](int line) {
+        SendMessage(GetParent(scrollBar), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, line),
+                    reinterpret_cast<LPARAM>(scrollBar));
+    };
+    scrollTo(41);
+    Select(3);
+    EXPECT_EQ(Shown(IDC_EVENT_NAME), "42");
+    scrollTo(60);
+    TypeOver(IDC_EVENT_WAIT, "7");
+    PressKey(VK_UP);
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "41");
+    AwaitSelection({1});
+
+    program.Post(ID_JOB_NEW);
+    program.Answer("Save ", IDYES);
+    ASSERT_EVENTUALLY(program.Get("total"), "1");
+    Read(m_path);
+    for (const CRollEvent* event : FindGroup(1)->Items()) {
+        EXPECT_EQ(event->Label(), std::to_string(event->m_nIndex - 1));
+        EXPECT_EQ(event->Value(FIELD_WAIT), event->Label() == "42" ? 7 : 0) << event->Label();
+    }
+}
+
+TEST_F(Sequencer, OnlyOkStoresTheTimeCodeOffset)
+{
+    Open("[One] A");
+    for (const auto& [text, button] : {std::pair{"00:00:01:30", IDOK}, {"09:00:00:00", IDCANCEL}}) {
+        program.Post(ID_TIMECODE_OFFSET);
+        SetText(GetDlgItem(program.AwaitDialog("TimeCode Offset"), IDC_OFFSET_EDIT), text);
+        program.Answer("TimeCode Offset", button);
+    }
+    Saved();
+    EXPECT_EQ(FormatTimeCode(g_nTimeCodeOffset), "00:00:02:05");
+}
+
+} // namespace
