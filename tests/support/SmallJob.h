@@ -6,6 +6,7 @@
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
+#include "platform/cgeditor/TitleType.h"
 #include "platform/cgeditor/page/LayoutRecord.h"
 
 #include <stdexcept>
@@ -37,7 +38,7 @@ public:
         CRollEvent& event = AddEvent(EVENT_LAYOUT);
         cg::Page page;
         cg::SetText(page, Widen(text));
-        page.type = static_cast<TitleType>(titleType);
+        page.type = titleType;
         event.m_pLayout = cg::EncodeLayout(page);
         event.NameField()->SetName(text);
         return event;

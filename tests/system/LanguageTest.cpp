@@ -1,5 +1,6 @@
 // A walk through the control language, as a client in another process speaks it.
 
+#include "platform/base/Clipboard.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "platform/grabber/GrabberIds.h"
 #include "platform/image/Dib.h"
@@ -56,11 +57,7 @@ protected:
     void FillStore()
     {
         for (const auto& [title, colour] : {std::pair{"Rose", RED}, {"Grass", GREEN}, {"Azure", BLUE}}) {
-            const Bytes dib = EncodeDib(Picture{64, 48, colour}, 24);
-            Await("the clipboard", [] { return OpenClipboard(nullptr); });
-            EmptyClipboard();
-            SetClipboardData(CF_DIB, CopyToGlobal(dib).release());
-            CloseClipboard();
+            Await("the clipboard", [&] { return PutOnClipboard(nullptr, CF_DIB, EncodeDib(Picture{64, 48, colour}, 24)); });
             program.Set("storeclipboard", title);
         }
     }
