@@ -130,11 +130,20 @@ void CEventEditDlg::CommitTyping()
 
 void CEventEditDlg::StoreFieldInSelection(FieldKind kind)
 {
+    const std::string typedLength = ItemText(IDC_EVENT_FRAMES);
     const CRollEvent* probed = CurrentRow();
+    // Each field would show what it made of the value, for the next to read, and have the whole job worked out again.
+    const ScopedValue silent{m_bShowValues, false};
+    const ScopedValue once{m_bTimesHeld, true};
     CEventField* probe = probed && probed->m_bSelected ? EditedField(*probed, kind) : nullptr;
     if (m_bSelectionOnly || !probe || ReadChanges(*probe)) {
         for (CRollEvent* event : SelectedEvents()) {
             CEventField* field = RowOf(event) == event ? EditedField(*event, kind) : nullptr;
+            if (field && kind == FIELD_FRAMES) {
+                // The number is meant in the unit that the editor shows, which need not be this event's.
+                event->FramesField()->ApplySpeedMode();
+                SetDlgItemTextA(m_hWnd, IDC_EVENT_FRAMES, typedLength.c_str());
+            }
             if (field)
                 field->ReadFromEditor();
         }
@@ -150,7 +159,8 @@ void CEventEditDlg::ReadEventFields(CRollEvent* event)
 
 void CEventEditDlg::RecalcTimes()
 {
-    RecalcJobTimes();
+    if (!m_bTimesHeld)
+        RecalcJobTimes();
 }
 
 void CEventEditDlg::ShowTimes() const

@@ -94,6 +94,7 @@ private:
     void LogPage(int position);
 
     std::array<std::unique_ptr<CTimeCodeEdit>, 3> m_apTimeEdits;
+    bool m_bTimesHeld = false; // a value is going into the selection: the times follow when it is in all of it
     int m_nPatternPage = PATTERN_PAGE_RESET;
     EventKindClass m_nPatternPageClass = KIND_CLASS_SPARE;
 };
