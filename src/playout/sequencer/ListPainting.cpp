@@ -1,6 +1,7 @@
 // The event list's looks: headings, rows and footer.
 #include "playout/sequencer/EventListPanel.h"
 
+#include "job/ControlIds.h"
 #include "job/RowStyle.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
@@ -106,6 +107,10 @@ void CEventListPanel::OnPaint()
     DrawNumberLabels();
     if (std::exchange(g_pSeqEventEdit->m_bRefreshOnPaint, false))
         ShowCurrentRowInEditor();
+    // The operator who comes to the sequencer for the first time can start by naming the event.
+    static bool firstVisit = true;
+    if (ShownEvent() && std::exchange(firstVisit, false) && GetActiveWindow() == GetAncestor(m_hWnd, GA_ROOT))
+        SetFocus(g_pSeqEventEdit->Item(IDC_EVENT_NAME));
 }
 
 void CEventListPanel::DrawRows(HDC dc)
