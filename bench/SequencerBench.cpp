@@ -58,7 +58,8 @@ int main()
 {
     const SmallJob job;
     const double shortExport = ExportMilliseconds(LONG_JOB / 10);
-    Report("STL export of 10,000 pages", ExportMilliseconds(LONG_JOB), "ms", "1,000 pages", shortExport, 12 * shortExport);
+    Report("STL export of 10,000 pages", ExportMilliseconds(LONG_JOB), "ms", "1,000 pages", shortExport,
+           12 * shortExport);
     const double shortScroll = ScrollMilliseconds(SHORTEST_JOB_THAT_SCROLLS);
     Report("scrolling and painting the event list, 10,000 events", ScrollMilliseconds(LONG_JOB), "ms", "50 events",
            shortScroll, 1.5 * shortScroll);

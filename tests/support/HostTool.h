@@ -23,7 +23,8 @@ inline std::string RunHostTool(const std::string& command)
     constexpr int POLL_MILLISECONDS = 20;
     constexpr int LONGEST_RUN_MILLISECONDS = 120'000;
     const ScratchFolder folder;
-    const std::string script = "cd '" + HostPath(folder.Path()) + "'\n(" + command + ") >printing 2>&1\nmv printing printed\n";
+    const std::string script =
+        "cd '" + HostPath(folder.Path()) + "'\n(" + command + ") >printing 2>&1\nmv printing printed\n";
     std::string line = "Z:\\bin\\sh \"" + HostPath(folder.File("run")) + '"';
     STARTUPINFOA startup{sizeof startup};
     PROCESS_INFORMATION started{};

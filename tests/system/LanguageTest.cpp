@@ -32,7 +32,8 @@ protected:
     {
         int number = 0;
         for (const Line& line : lines) {
-            SCOPED_TRACE(Format("line %d: %s %s %s", ++number, line.verb.c_str(), line.object.c_str(), line.argument.c_str()));
+            SCOPED_TRACE(
+                Format("line %d: %s %s %s", ++number, line.verb.c_str(), line.object.c_str(), line.argument.c_str()));
             EXPECT_EQ(program.Control(line.verb, line.object, line.argument), line.value);
             EXPECT_EQ(program.Remote().Call("Result").text, line.text);
         }
@@ -57,7 +58,9 @@ protected:
     void FillStore()
     {
         for (const auto& [title, colour] : {std::pair{"Rose", RED}, {"Grass", GREEN}, {"Azure", BLUE}}) {
-            Await("the clipboard", [&] { return PutOnClipboard(nullptr, CF_DIB, EncodeDib(Picture{64, 48, colour}, 24)); });
+            Await("the clipboard", [&] {
+                return PutOnClipboard(nullptr, CF_DIB, EncodeDib(Picture{64, 48, colour}, 24));
+            });
             program.Set("storeclipboard", title);
         }
     }
@@ -142,18 +145,21 @@ TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
         {"transition", "Dissolve", [](auto& page) { return page.Value(FIELD_TRANSITION) == TRANSITION_DISSOLVE; }},
         {"transition", "1", [](auto& page) { return page.Value(FIELD_TRANSITION) == TRANSITION_WIPE; }},
         {"direction", "5", [](auto& page) { return page.Value(FIELD_PATTERN) == 5; }},
-        {"speedvalue", "1.5", [](auto& page) { return page.FramesField()->m_dSpeed == 1.5 && page.Value(FIELD_FRAMES); }},
+        {"speedvalue", "1.5",
+         [](auto& page) { return page.FramesField()->m_dSpeed == 1.5 && page.Value(FIELD_FRAMES); }},
         {"speedvalue", "inf", [](auto& page) { return page.FramesField()->m_dSpeed == 0; }},
         {"speed", "10", [](auto& page) { return page.Value(FIELD_FRAMES) == 10; }},
         {"wait", "-3", [](auto& page) { return page.Value(FIELD_WAIT) == -3; }},
         {"board", "5", [](auto& page) { return page.Value(FIELD_CHANNELS) == 5; }},
         {"name", "Closer", [](auto& page) { return page.Label() == "Closer"; }},
-        {"rendername", "ABCDEFGHIJKLMNOPQRSTU", [](auto& page) { return page.NameField()->GetRenderName().size() == 19; }},
+        {"rendername", "ABCDEFGHIJKLMNOPQRSTU",
+         [](auto& page) { return page.NameField()->GetRenderName().size() == 19; }},
         {"text", "One\nTwo", [](auto& page) { return CGDLL_getLayoutText(&page.m_pLayout) == "One\r\nTwo\r\n"; }},
         {"in", "00:00:04:00", [](auto&) { return FindEvent(1, 3)->Value(FIELD_WAIT) == 100; }},
         {"out", "00:00:06:00", [](auto& page) { return page.Value(FIELD_WAIT) == 40; }},
         {"duration", "00:00:03:00", [](auto& page) { return page.Value(FIELD_WAIT) == 65; }},
-        {"trigger", "GPI", [](auto& page) { return page.m_pGroup->Trigger() == TRIGGER_GPI && g_pFirstGroup->Trigger() == TRIGGER_GPI; }},
+        {"trigger", "GPI",
+         [](auto& page) { return page.m_pGroup->Trigger() == TRIGGER_GPI && g_pFirstGroup->Trigger() == TRIGGER_GPI; }},
     };
     OpenShow();
     for (const auto& [object, argument, holds] : settings) {
@@ -345,7 +351,10 @@ TEST_F(Language, WorksWindowsAndButtons)
     // The background reaches the page, not the workspace that was in front.
     const std::string picture = program.File("map.bmp");
     ASSERT_TRUE(WriteWholeFile(picture, DibToBmpFile(EncodeDib(Picture{64, 48, BLUE}, 24))));
-    Say({{"set", "layout", "0"}, {"set", "background", picture}, {"get", "previewstatus", "", 1}, {"file", "saveas", m_path}});
+    Say({{"set", "layout", "0"},
+         {"set", "background", picture},
+         {"get", "previewstatus", "", 1},
+         {"file", "saveas", m_path}});
     Read(m_path);
     EXPECT_TRUE(EqualsNoCase(getLayoutBackground(&FindEvent(1, 2)->m_pLayout), picture));
     EXPECT_NE(CGDLL_getLayoutText(&FindEvent(1, 2)->m_pLayout), "");

@@ -34,6 +34,7 @@ protected:
     {
         Build(rows);
         Write(m_path);
+        program.Setting("Preferences", "BackgroundColours", Format("0x%lX,0xC0C0C0,0xFFFF,0xC0C0C0", g_crSelectedBack));
         program.Start();
         program.Control("file", "open", m_path);
         program.Command(ID_WORKSPACE_SEQUENCER);
@@ -104,7 +105,9 @@ protected:
         std::string rows;
         for (const CRollEvent* event : AllEvents()) {
             const std::string label = event->Label().empty() ? "-" : event->Label();
-            rows += event->IsHeader() ? " [" + label + ']' : event->m_nKind == EVENT_COMMENT ? " %" + label : ' ' + label;
+            rows += event->IsHeader()                 ? " [" + label + ']'
+                    : event->m_nKind == EVENT_COMMENT ? " %" + label
+                                                      : ' ' + label;
         }
         return rows.substr(1);
     }

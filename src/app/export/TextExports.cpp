@@ -46,7 +46,8 @@ void CMainFrame::ExportSequenceText(bool subtitlesOnly)
     if (!path)
         return;
     if (subtitlesOnly)
-        RunExport(m_hWnd, "Writing Subtitle Text File...", [&](auto& step) { return ExportSubtitleTextFile(*path, step); });
+        RunExport(m_hWnd, "Writing Subtitle Text File...",
+                  [&](auto& step) { return ExportSubtitleTextFile(*path, step); });
     else
         RunExport(m_hWnd, "Writing Sequencer Text File...",
                   [&](auto& step) { return ExportSequenceTextFile(*path, GetProductTitle(), step); });

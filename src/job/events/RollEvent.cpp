@@ -268,6 +268,9 @@ void CRollEvent::ShowInEditor(int mode)
     for (const auto& field : m_fields)
         field->ShowInEditor(mode);
     SetControlText(IDC_EVENT_NUMBER, NumberText());
+    // The trigger of the header that was last shown may be another group's.
+    if (m_pGroup && !IsHeader())
+        SetComboChoice(IDC_EVENT_TRIGGER, BoundTrigger(m_pGroup->Trigger()));
     UpdateEffectPage();
     g_pEventEditorSite->m_nShownEventKey = GetKey();
     g_lastShownEvent = this;
