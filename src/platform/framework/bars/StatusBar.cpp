@@ -41,7 +41,9 @@ SIZE CStatusBar::CalcFixedLayout(bool)
 void CStatusBar::OnSize(UINT type, int cx, int cy)
 {
     CControlBar::OnSize(type, cx, cy);
-    const std::array edges{cx - 3 * INDICATOR_WIDTH, cx - 2 * INDICATOR_WIDTH, cx - INDICATOR_WIDTH, -1};
+    // The control may just have sized itself, which makes `cx` stale.
+    const int width = Width(ClientRect());
+    const std::array edges{width - 3 * INDICATOR_WIDTH, width - 2 * INDICATOR_WIDTH, width - INDICATOR_WIDTH, -1};
     Send(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
 }
 

@@ -1,0 +1,277 @@
+// Starting and ending the program, its editions, and the switch between workspaces.
+
+#include "app/Commands.h"
+#include "app/ResourceIds.h"
+#include "platform/cgeditor/CGCommands.h"
+#include "platform/effects/EffectsCommands.h"
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Ids = std::set<int>;
+constexpr int ANIMATED_TITLE_TYPE = 4;
+
+std::string FileText(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    return bytes ? std::string{AsText(*bytes)} : "(absent)";
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    ASSERT_TRUE(WriteWholeFile(path, AsBytes(text)));
+}
+
+class Shell : public testing::Test {
+protected:
+    HWND Bar(int id) const
+    {
+        return FindDescendant(program.Frame(), [id](HWND window) {
+            const int dock = GetDlgCtrlID(GetParent(window));
+            return GetDlgCtrlID(window) == id && dock >= IDW_DOCKBAR_TOP && dock <= IDW_DOCKBAR_BOTTOM;
+        });
+    }
+
+    // The visible bars, apart from those that all workspaces share.
+    Ids WorkspaceBars() const
+    {
+        Ids shown;
+        for (const int id :
+             {IDW_EDIT_DIALOG_BAR, IDW_CG_PALETTE, IDW_CG_TOOLBAR, IDW_SHOT_BOX, IDW_LOGO_BAR, IDW_LOGO_PALETTE,
+              IDW_FRAME_GRAB_BAR, IDW_SEQUENCER_TOOLBAR, IDW_SEQUENCER_BAR, IDW_STORE_FOLIO_BAR, IDW_STORE_PALETTE,
+              IDW_STORE_INFO_BAR, IDW_ANIMATION_TOOLBAR, IDW_ANIMATION_BAR, IDW_ANIMATION_PALETTE}) {
+            if (IsWindowVisible(Bar(id)))
+                shown.insert(id);
+        }
+        return shown;
+    }
+
+    Ids ToolButtons(const Ids& candidates) const
+    {
+        Ids present;
+        for (const int id : candidates) {
+            if (static_cast<int>(SendMessage(Bar(IDW_EDITOR_TOOLBAR), TB_COMMANDTOINDEX, id, 0)) >= 0)
+                present.insert(id);
+        }
+        return present;
+    }
+
+    bool IsPressed(int id) const { return SendMessage(Bar(IDW_EDITOR_TOOLBAR), TB_ISBUTTONCHECKED, id, 0) != 0; }
+
+    size_t ChildCount() const
+    {
+        const HWND client = GetDlgItem(program.Frame(), IDW_PANE);
+        return std::ranges::count(DescendantsOf(client), client, GetParent);
+    }
+
+    void AnimateCurrentPage()
+    {
+        const HWND list = program.Item(CGID_TITLE_TYPE);
+        SendMessage(list, CB_SETCURSEL, ANIMATED_TITLE_TYPE, 0);
+        SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(CGID_TITLE_TYPE, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(list));
+    }
+
+    Program program;
+};
+
+TEST_F(Shell, EachWorkspaceHasItsOwnBarsAndMenuAndOpensOnce)
+{
+    const std::pair<int, Ids> workspaces[] = {
+        {ID_WORKSPACE_SEQUENCER, {IDW_SEQUENCER_BAR, IDW_SEQUENCER_TOOLBAR, IDW_SHOT_BOX}},
+        {ID_WORKSPACE_ANIMATION, {IDW_ANIMATION_BAR, IDW_ANIMATION_PALETTE}},
+        {ID_WORKSPACE_STORE, {IDW_STORE_INFO_BAR, IDW_STORE_FOLIO_BAR, IDW_STORE_PALETTE, IDW_SHOT_BOX}},
+        {ID_WORKSPACE_FRAME_GRAB, {IDW_FRAME_GRAB_BAR}},
+        {ID_WORKSPACE_LOGO, {IDW_LOGO_BAR, IDW_LOGO_PALETTE}},
+        {ID_WORKSPACE_CG, {IDW_EDIT_DIALOG_BAR, IDW_CG_PALETTE, IDW_CG_TOOLBAR}},
+    };
+    program.Start();
+    AnimateCurrentPage();
+    std::set<HMENU> menus;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [command, bars] : workspaces) {
+            SCOPED_TRACE(command);
+            program.Command(command);
+            EXPECT_EVENTUALLY(WorkspaceBars(), bars);
+            EXPECT_EVENTUALLY(IsPressed(command), true);
+            menus.insert(GetMenu(program.Frame()));
+        }
+        EXPECT_EQ(ChildCount(), std::size(workspaces));
+        EXPECT_EQ(menus.size(), std::size(workspaces));
+    }
+
+    program.Command(IDW_CG_PALETTE);
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    program.Command(ID_WORKSPACE_CG);
+    EXPECT_EQ(WorkspaceBars(), (Ids{IDW_EDIT_DIALOG_BAR, IDW_CG_TOOLBAR})) << "a bar that was switched off stays off";
+}
+
+TEST_F(Shell, EachEditionHasItsCaptionAndToolBar)
+{
+    struct Edition {
+        const char* letter;
+        const char* flags;
+        const char* caption;
+        Ids buttons;
+    };
+    const Ids all{ID_ONLINE_TOGGLE,       ID_LIVE_PREVIEW,         ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE,
+                  ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO};
+    const Edition editions[] = {
+        {"V", "0x20", "Tessal/ZRP 3.0 (Alpha)", all},
+        {"C",
+         "0",
+         "Pictavo 3.2.6",
+         {ID_ONLINE_TOGGLE, ID_LIVE_PREVIEW, ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE, ID_WORKSPACE_FRAME_GRAB}},
+        {"S",
+         "0",
+         "Tessaly/CG Meridel 3.2.6",
+         {ID_ONLINE_TOGGLE, ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB,
+          ID_WORKSPACE_LOGO}},
+        {"G", "0", "Tessaly/CG 3.2.6 + Toolbund", {ID_WORKSPACE_LOGO}},
+    };
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.letter);
+        program.Setting("Preferences", "Edition", edition.letter);
+        program.Setting("Preferences", "EditionFlags", edition.flags);
+        program.Start();
+        const std::string caption = edition.caption + std::string{" - [UNTITLED].TLJ"};
+        EXPECT_EVENTUALLY(WindowText(program.Frame()).substr(0, caption.size()), caption);
+        EXPECT_EQ(ToolButtons(all), edition.buttons);
+        program.Command(ID_WORKSPACE_STORE);
+        EXPECT_EQ(WorkspaceBars().contains(IDW_STORE_INFO_BAR), edition.buttons.contains(ID_WORKSPACE_STORE));
+        program.Exit();
+    }
+}
+
+TEST_F(Shell, ARunIsMarkedUntilItsExitWhichSparesASavedUntitledJob)
+{
+    WriteText(program.File("UNTITLED.TLJ"), "the operator's");
+    program.Start();
+    EXPECT_EQ(FileText(program.File("BOOT.DAT")), "1");
+    EXPECT_TRUE(FileExists(program.File("UNTITLED.TLX")));
+    program.Exit();
+    EXPECT_FALSE(FileExists(program.File("BOOT.DAT")));
+    EXPECT_FALSE(FileExists(program.File("UNTITLED.TLX")));
+    EXPECT_EQ(FileText(program.File("UNTITLED.TLJ")), "the operator's");
+}
+
+TEST_F(Shell, AStartAfterACrashCountsOnAndClearsTheWorkingFiles)
+{
+    const auto leftovers = {"QVTCACHE.DAT",  "qvtundo.dat",   "qvtcirc.dat",  "UNTITLED.TLX",
+                            "SCRAPBOOK.DAT", "SCRAPBOOK.PRV", "SCRAPBOOK.TMP"};
+    for (const char* name : leftovers)
+        WriteText(program.File(name), "left over");
+    WriteText(program.File("BOOT.DAT"), "41");
+    program.Start();
+    EXPECT_EQ(FileText(program.File("BOOT.DAT")), "42");
+    EXPECT_EQ(program.Get("total"), "1");
+    program.Exit();
+    for (const char* name : leftovers)
+        EXPECT_NE(FileText(program.File(name)), "left over") << name;
+}
+
+TEST_F(Shell, ASecondInstanceEndsWithoutTouchingTheFirstsFiles)
+{
+    program.Start();
+    program.Setting("Preferences", "OnLineOutputFormat", "TGA");
+    const std::string settings = FileText(program.File("tessal.ini"));
+
+    std::string line = '"' + program.File("tessaly.exe") + '"';
+    STARTUPINFOA startup{sizeof startup};
+    PROCESS_INFORMATION second{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &second));
+    const UniqueHandle process{second.hProcess};
+    const UniqueHandle thread{second.hThread};
+    Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+
+    EXPECT_EQ(FileText(program.File("tessal.ini")), settings);
+    EXPECT_EQ(FileText(program.File("BOOT.DAT")), "1");
+    EXPECT_TRUE(FileExists(program.File("UNTITLED.TLX")));
+    EXPECT_EQ(program.Get("total"), "1");
+}
+
+TEST_F(Shell, TheCommandLineOpensAJobWhosePathHoldsBlanksAndASwitchLetter)
+{
+    const std::string job = program.File("NEWS-SHOW AT TEN.TLJ");
+    program.Setting("Preferences", "UseJobStrip", "FALSE");
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", job);
+    program.Exit();
+
+    program.Start("/O \"" + job + '"');
+    EXPECT_TRUE(IsWindowVisible(program.Frame()));
+    EXPECT_EVENTUALLY(program.Get("total"), "2");
+}
+
+TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
+{
+    const std::string late = program.File("LATE.TLJ");
+    program.Start('"' + late + '"');
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", program.File("FIRST.TLJ"));
+    program.Set("wait", "7");
+    program.Post(ID_APP_EXIT);
+    program.Answer("Save Changes ?", IDCANCEL);
+
+    // Only the frame's timer notices that the start file has come into being.
+    program.Control("file", "save");
+    program.Control("file", "new");
+    ASSERT_EQ(program.Get("total"), "1");
+    ASSERT_TRUE(CopyFileA(program.File("FIRST.TLJ").c_str(), program.File("LATE.TMP").c_str(), TRUE));
+    ASSERT_TRUE(MoveFileA(program.File("LATE.TMP").c_str(), late.c_str()));
+    EXPECT_EVENTUALLY(program.Get("total"), "2");
+}
+
+TEST_F(Shell, ForeignPointersAndContextHelpLeaveTheCommandsWorking)
+{
+    program.Start();
+    AnimateCurrentPage();
+    constexpr LPARAM wild = 0x10;
+    for (const int workspace : {ID_WORKSPACE_ANIMATION, ID_WORKSPACE_STORE, ID_WORKSPACE_LOGO, ID_WORKSPACE_CG}) {
+        program.Command(workspace);
+        for (const int id :
+             {ID_ADD_PREFERENCE_PAGES, ID_QUERY_IMAGE_NAME, CGCMD_IMAGEREQUEST, CGCMD_PREVIEWIMAGE, CGCMD_SETBACKGROUND,
+              CGCMD_LAYOUTPARAMS, CGCMD_BACKGROUND, CGCMD_LOADIMAGE, CGCMD_RENDERFILE, CGCMD_TAKE, CGCMD_SETUP,
+              CGCMD_SHOWFILE, CGCMD_PLACEIMAGE, CGCMD_CHAR, FXCMD_PLACEPREVIEW})
+            SendMessage(program.Frame(), WM_COMMAND, id, wild);
+    }
+
+    program.Command(ID_CONTEXT_HELP);
+    program.Command(ID_LOG_EVENT);
+    EXPECT_EQ(program.Get("total"), "1");
+    program.Command(ID_LOG_EVENT);
+    EXPECT_EQ(program.Get("total"), "2");
+}
+
+TEST_F(Shell, ARenderNameMustBeUsableAndUnusedAndCountsAsAChange)
+{
+    const auto rename = [&](const std::string& name) {
+        program.Post(ID_CHANGE_RENDER_NAME);
+        SetText(GetDlgItem(program.AwaitDialog("Change Render Name"), IDC_RENDER_NAME_NEW), name);
+        program.Answer("Change Render Name", IDOK);
+    };
+    program.Start();
+    program.MakePages({"One", "Two"});
+    rename("Opener");
+    program.Set("jobposition", "1");
+    program.Control("file", "saveas", program.File("NAMES.TLJ"));
+
+    rename("OPENER");
+    program.Answer("The name (OPENER) is already in use!", IDOK);
+    for (const char* unusable : {"..\\up", "CON", "TwentyLettersExactly"}) {
+        rename(unusable);
+        program.Answer("cannot be used", IDOK);
+    }
+    rename("Closer");
+    program.Disconnect();
+    program.Post(ID_APP_EXIT);
+    program.Answer("Save Changes ?", IDYES);
+    program.AwaitEnd();
+}
+
+} // namespace
