@@ -12,6 +12,7 @@
 #include "platform/board/Zrp.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/store/Store.h"
+#include "platform/toolkit/TabHost.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 
@@ -67,6 +68,15 @@ bool HandleGlobalKey(CMainFrame& frame, const MSG& key)
     }
 }
 
+// An open drop-down list needs its keys, and a box of several lines its Enter, whatever commands they stand for.
+bool ControlKeepsKey(const MSG& key)
+{
+    const LRESULT wanted = SendMessage(key.hwnd, WM_GETDLGCODE, 0, 0);
+    if (wanted & DLGC_HASSETSEL)
+        return key.wParam == VK_RETURN && (GetWindowLong(key.hwnd, GWL_STYLE) & ES_WANTRETURN);
+    return (wanted & DLGC_WANTARROWS) && key.wParam < VK_F1 && SendMessage(key.hwnd, CB_GETDROPPEDSTATE, 0, 0);
+}
+
 } // namespace
 
 bool CTessalyApp::OnIdle(long count)
@@ -87,16 +97,19 @@ bool CTessalyApp::OnIdle(long count)
 
 bool CTessalyApp::PreTranslateMessage(MSG* message)
 {
+    const auto translate = [&] { return TranslateTabAccelerator(*message) || CWinApp::PreTranslateMessage(message); };
     if (message->message != WM_KEYDOWN || !m_frame)
-        return CWinApp::PreTranslateMessage(message);
+        return translate();
     if (HandleGlobalKey(*m_frame, *message))
         return true;
+    if (ControlKeepsKey(*message))
+        return false;
 
     // Enter and Esc end an entry in a bar. The bar sees the key first, while its box still has the focus, and may
     // move the focus on by itself.
     const HWND focus = GetFocus();
     const bool endsEntry = message->wParam == VK_RETURN || message->wParam == VK_ESCAPE;
-    const bool used = CWinApp::PreTranslateMessage(message);
+    const bool used = translate();
     const bool onRunPage = g_bOnLine && g_nWorkspace == WORKSPACE_SEQUENCER;
     if (endsEntry && GetFocus() == focus && !onRunPage)
         m_frame->FocusEditor();

@@ -240,8 +240,10 @@ void RightClick(POINT at)
 void Drag(HWND window, POINT from, POINT to, Keys held)
 {
     constexpr int STAGES = 12;
-    const HeldKeys keys{held};
+    // Wine forgets keys that we hold when the pointer enters a window, so the pointer goes first.
     MoveMouse(from);
+    LetThreadCatchUp(window);
+    const HeldKeys keys{held};
     PressMouse();
     for (int stage = 0; stage <= STAGES; ++stage) {
         MoveMouse({from.x + (to.x - from.x) * stage / STAGES, from.y + (to.y - from.y) * stage / STAGES});
