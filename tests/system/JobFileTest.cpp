@@ -1,0 +1,186 @@
+// Saving and opening when things go wrong: whatever happens, the job is not lost.
+
+#include "tests/system/support/JobFileFixture.h"
+
+namespace {
+
+constexpr UINT COMMAND_NEW = 100;
+constexpr UINT COMMAND_SAVE_AS = 104;
+constexpr UINT COMMAND_OPEN = 108;
+constexpr long REMOTE_OPEN = 1;
+constexpr long PROMPT_SAVE = 1;
+constexpr char FAULT[] = "File integrity fault detected.";
+
+Bytes Content(const std::string& path)
+{
+    return ReadWholeFile(path).value_or(Bytes{});
+}
+
+UniqueHandle HoldOpen(const std::string& path, DWORD sharing)
+{
+    return OwnFileHandle(CreateFileA(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+class JobFile : public JobFileFixture {
+protected:
+    static void ExpectMessages(const Texts& shown, const Texts& expected)
+    {
+        ASSERT_EQ(shown.size(), expected.size()) << testing::PrintToString(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_NE(shown[i].find(expected[i]), std::string::npos) << shown[i];
+    }
+
+    void LimitFileSize(const std::string& bytes)
+    {
+        const std::string marker = "limit-" + bytes;
+        std::string line = Format("sh \"%s/tests/system/support/limit-file-size.sh\" %s %s",
+                                  std::getenv("TESSALY_SOURCE"), bytes.c_str(), marker.c_str());
+        STARTUPINFOA startup{sizeof startup};
+        PROCESS_INFORMATION started{};
+        CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, program.Folder().c_str(),
+                       &startup, &started);
+        Await("the limit", [&] { return FileExists(program.File(marker)); });
+    }
+
+    // With something in its way, a save fails, and so does giving the job up; afterwards the same job is saved whole.
+    void ExpectSaveBlockedUntil(const std::function<void()>& unblock, const Texts& pages)
+    {
+        const std::pair before{Content(job), Content(backup)};
+        ExpectMessages(Run(COMMAND_SAVE), {"Error writing file"});
+        program.Post(COMMAND_NEW);
+        program.Answer("Save Changes in " + job, IDYES);
+        program.Answer("Error writing file", IDOK);
+        EXPECT_EQ(program.Get("jobname"), job);
+        EXPECT_TRUE(before == std::pair(Content(job), Content(backup)));
+        EXPECT_EQ(ListFiles(program.Folder(), "NEWS.*").size(), 2U);
+
+        unblock();
+        ExpectMessages(Run(COMMAND_SAVE), {});
+        EXPECT_EQ(PageNames(ReadRecords(job)), pages);
+    }
+};
+
+TEST_F(JobFile, AFaultyFileGivesWayToTheSaveBeforeAndItsBytesAreKept)
+{
+    program.Set("text", "Second save");
+    program.Control("file", "save");
+    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"Second save", "Two"}));
+    ASSERT_EQ(PageNames(ReadRecords(backup)), (Texts{"One", "Two"}));
+    const Bytes whole = Content(job);
+    const Bytes previous = Content(backup);
+    const Bytes cut = CopyBytes(ByteView{whole}.first(whole.size() - 100));
+    const Bytes text = CopyBytes(AsBytes("Not a job at all"));
+
+    for (const Bytes& faulty : {cut, text, Bytes{}}) {
+        CloseJob();
+        ASSERT_TRUE(WriteWholeFile(job, faulty) && WriteWholeFile(backup, previous));
+        ExpectMessages(ReopenJob(), {FAULT});
+        EXPECT_EQ(Total(), 2);
+        EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+        EXPECT_TRUE(IsKeptAside(faulty));
+    }
+
+    CloseJob();
+    const Bytes cutBackup = CopyBytes(ByteView{previous}.first(previous.size() / 2));
+    ASSERT_TRUE(WriteWholeFile(job, cut) && WriteWholeFile(backup, cutBackup));
+    ExpectMessages(ReopenJob(), {FAULT, "Backup file integrity fault detected."});
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_EQ(Total(), 1);
+    EXPECT_TRUE(IsKeptAside(cutBackup));
+    EXPECT_EQ(ListFiles(program.Folder(), "*.BAD").size(), 5U);
+}
+
+TEST_F(JobFile, AJobTooLargeToCheckIsNeverShownInPart)
+{
+    CloseJob();
+    const Bytes sound = Content(job);
+    Records large = MultiplyFirstPage(ReadRecords(job), 6, 2);
+    constexpr DbKey UNUSED_KEY = 50;
+    large[UNUSED_KEY].resize(16'000'000);
+    const Bytes mark = CopyBytes(AsBytes("a mark to find the record by"));
+    std::ranges::copy(mark, large.at(2'001'000).end() - std::ssize(mark));
+    WriteRecords(job, large);
+    Bytes damaged = Content(job);
+    std::ranges::search(damaged, mark).front() ^= 1;
+    ASSERT_TRUE(WriteWholeFile(job, damaged) && WriteWholeFile(backup, sound));
+
+    ExpectMessages(ReopenJob(), {FAULT});
+    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+    EXPECT_TRUE(IsKeptAside(damaged));
+}
+
+TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
+{
+    program.Control("file", "save");
+    for (const std::string& locked : {job, backup}) {
+        program.Set("text", FileNameOf(locked));
+        UniqueHandle lock = HoldOpen(locked, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ExpectSaveBlockedUntil([&] { lock.reset(); }, {FileNameOf(locked), "Two"});
+    }
+    program.Set("text", "Disk full");
+    LimitFileSize(std::to_string(Content(job).size() / 2));
+    ExpectSaveBlockedUntil([&] { LimitFileSize("unlimited"); }, {"Disk full", "Two"});
+}
+
+TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
+{
+    CloseJob();
+    Records records = MultiplyFirstPage(ReadRecords(job), 3, 1);
+    ASSERT_EQ(records.erase(1'000'000) + records.erase(1'002'100), 2U);
+    WriteRecords(job, records);
+    ExpectMessages(ReopenJob(), {});
+    program.Control("file", "save");
+    EXPECT_EQ(PageNames(ReadRecords(job)), Texts(3, "One"));
+}
+
+TEST_F(JobFile, ALockedFileIsNeitherOpenedNorOverwritten)
+{
+    const std::string other = program.File("other.tlj");
+    ASSERT_TRUE(CopyFileA(job.c_str(), other.c_str(), TRUE));
+    const Bytes before = Content(other);
+    {
+        const UniqueHandle lock = HoldOpen(other, 0);
+        program.Post(COMMAND_OPEN);
+        program.AnswerFileDialog(other);
+        program.Answer("Error opening file!", IDOK);
+        program.Post(COMMAND_SAVE_AS);
+        program.AnswerFileDialog(other);
+        program.Answer("already exists", IDYES);
+        program.Answer("is open by another process!", IDOK);
+    }
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_EQ(Total(), 2);
+    EXPECT_TRUE(Content(other) == before);
+
+    // The job's own file is no obstacle.
+    program.Set("text", "Changed");
+    program.Control("file", "saveas", job);
+    program.Control("file", "open", job);
+    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"Changed", "Two"}));
+    EXPECT_EQ(Total(), 2);
+}
+
+TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)
+{
+    CloseJob();
+    program.Set("text", "Untitled work");
+    program.Remote().Call("FileIO", {REMOTE_OPEN, job, PROMPT_SAVE});
+    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+    EXPECT_EQ(PageNames(ReadRecords(program.File("00000001.TLJ"))), Texts{"Untitled work"});
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_EQ(program.Setting("Job List", "program2"), "&2 " + ToUpper(program.File("00000001.TLJ")));
+}
+
+TEST_F(JobFile, AStillsPathOpensItsJobAtItsItem)
+{
+    program.Control("file", "saveas", "C:\\PXS.TLJ");
+    EXPECT_EQ(program.Get("jobname"), "C:\\PXS.TLJ");
+    CloseJob();
+    program.Exit();
+    ASSERT_TRUE(MakeFolders("C:\\PXS") && WriteWholeFile("C:\\PXS\\2.PXS", AsBytes("still")));
+    program.Start("C:\\PXS\\2.PXS");
+    EXPECT_EVENTUALLY(program.Get("jobname"), "C:\\PXS.TLJ");
+    EXPECT_EQ(program.Get("jobposition"), "2");
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tests/system/support/JobFiles.h"
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+// The running program and a job that it has saved, with the pages "One" and "Two".
+class JobFileFixture : public testing::Test {
+protected:
+    using Texts = std::vector<std::string>;
+    static constexpr UINT COMMAND_SAVE = 103;
+    static constexpr UINT COMMAND_NEWEST_RECENT_JOB = 230;
+
+    void SetUp() override
+    {
+        program.Start();
+        program.MakePages({"One", "Two"});
+        program.Control("file", "saveas", job);
+    }
+
+    void CloseJob() { program.Control("file", "new"); }
+    int Total() { return LeadingInt(program.Get("total")); }
+
+    // Posts a command and says OK to each message until the program is done with it; returns their texts.
+    Texts Run(UINT command)
+    {
+        Texts shown;
+        program.Post(command);
+        // This comes back only after the command has begun, and while it runs the frame is disabled.
+        program.Get("jobname");
+        Await("the command's end", [&] {
+            if (const HWND box = MessageShown()) {
+                shown.push_back(AllText(box));
+                PostMessage(box, WM_COMMAND, IDOK, 0);
+                Await("the message to close", [&] { return !IsWindowVisible(box); });
+            }
+            program.Get("jobname");
+            return IsWindowEnabled(program.Frame()) && !program.FindDialog();
+        });
+        return shown;
+    }
+
+    Texts ReopenJob() { return Run(COMMAND_NEWEST_RECENT_JOB); }
+
+    // Whether a file that was set aside as faulty has these bytes.
+    bool IsKeptAside(const Bytes& content) const
+    {
+        return std::ranges::any_of(ListFiles(program.Folder(), "*.BAD"), [&](const std::string& name) {
+            return ReadWholeFile(program.File(name)) == content;
+        });
+    }
+
+    Program program;
+    const std::string job = ToUpper(program.File("NEWS.TLJ"));
+    const std::string backup = WithExtension(job, ".BAK");
+
+private:
+    HWND MessageShown() const
+    {
+        for (const HWND window : TopWindowsOf(program.ProcessId())) {
+            if (IsWindowVisible(window) && WindowClass(window) == "#32770" && GetDlgItem(window, IDOK))
+                return window;
+        }
+        return nullptr;
+    }
+};
