@@ -190,6 +190,7 @@ void CTessalyApp::SwitchWorkspace(WorkspaceMode mode, bool restoreLayout)
     }
     m_nLastWorkspace = g_nWorkspace = mode;
     m_frame->ShowWorkspaceBars();
+    m_frame->ShowCommandPrompt(0);
 
     CView* const view = workspace->view();
     const bool opened = !view || !view->HasWindow();

@@ -12,6 +12,7 @@
 #include "platform/framework/bars/DockBar.h"
 #include "platform/store/StoreIds.h"
 #include "playout/channels/ProgramChannelBar.h"
+#include "playout/run/RunIds.h"
 #include "playout/strip/JobList.h"
 
 #include <algorithm>
@@ -35,11 +36,12 @@ const CommandEntry* FindEntry(UINT id)
 }
 
 /// A save, a load and the generator serve messages as they walk the job. Nearly every command would change the job,
-/// its current event or the editor's page under them, so only what they need themselves gets through.
+/// its current event or the editor's page under them, so only what they need gets through, and the ways off air.
 bool IsServedWhileJobIsBusy(UINT id)
 {
-    constexpr UINT served[] = {CGCMD_GENERATOR,        CGCMD_IMAGEREQUEST,      ID_QUERY_IMAGE_NAME, ID_APP_DEACTIVATED,
-                               ID_HAND_OVER_FILE_LIST, ID_SHOW_SEQUENCER_PAGES, ID_EDITOR_STARTED};
+    constexpr UINT served[] = {CGCMD_GENERATOR,    CGCMD_IMAGEREQUEST,     ID_QUERY_IMAGE_NAME,
+                               ID_APP_DEACTIVATED, ID_HAND_OVER_FILE_LIST, ID_SHOW_SEQUENCER_PAGES,
+                               ID_EDITOR_STARTED,  ID_CLEAR_OUTPUT,        IDC_RUN_STOP};
     return std::ranges::find(served, id) != std::end(served);
 }
 

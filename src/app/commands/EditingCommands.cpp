@@ -136,7 +136,6 @@ Outcome RunGenerator(const FrameCommand& command)
 /// The title type decides the event's transition and length, which the sequencer shows.
 void ShowNewTitleType()
 {
-    SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
     if (CRollEvent* event = GetCurrentEvent(); event && g_apEditorBar[WORKSPACE_SEQUENCER])
         event->ShowInEditor();
     RedrawEventList();
@@ -172,6 +171,7 @@ LRESULT RouteToCGEditor(const FrameCommand& command)
         return result;
     if (g_nHostTitleType >= 0)
         SetTitleType(typeChosen ? nullptr : GetCurrentEvent(), g_nHostTitleType);
+    CommitActiveEditor();
     if (typeChosen)
         ShowNewTitleType();
     g_pMainFrame->FocusEditor();

@@ -142,10 +142,13 @@ void CMainFrame::OnInitMenu(HMENU menu)
     CMDIFrameWnd::OnInitMenu(menu);
     ForgetVanishedPartner();
     const HMENU bar = GetMenu(m_hWnd);
+    UpdateEventCommands(g_nWorkspace);
     // These change the job in ways that only the strip shows.
-    const UINT state = GetControlBar(IDW_JOB_STRIP)->IsVisible() ? MF_ENABLED : MF_GRAYED;
-    for (const UINT id : {ID_LOG_EVENT, ID_CUT_EVENT, ID_UPDATE_JOB_TEMPLATES})
-        EnableMenuItem(bar, id, state);
+    const bool stripShows = GetControlBar(IDW_JOB_STRIP)->IsVisible();
+    for (const UINT id : {ID_LOG_EVENT, ID_UPDATE_JOB_TEMPLATES})
+        EnableMenuItem(bar, id, stripShows ? MF_ENABLED : MF_GRAYED);
+    if (!stripShows)
+        EnableMenuItem(bar, ID_CUT_EVENT, MF_GRAYED);
 }
 
 void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU)

@@ -1,5 +1,6 @@
 // Save, Save As, and the question before a changed job is given up.
 #include "app/AppState.h"
+#include "app/commands/ActiveEditor.h"
 #include "app/WindowUtilities.h"
 #include "app/frame/MainFrame.h"
 #include "app/host/HostLink.h"
@@ -114,16 +115,9 @@ bool FinishSave(GeneratorMode mode, bool restoreView)
 
 void CMainFrame::CommitEdits()
 {
-    if (g_nWorkspace == WORKSPACE_CG) {
-        SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
-    }
-    else if (g_nWorkspace == WORKSPACE_ANIMATION) {
-        SendEffectsCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
-    }
-    else if (g_nWorkspace == WORKSPACE_SEQUENCER) {
-        m_dlgEventEdit->ReadEventFields();
+    CommitActiveEditor();
+    if (g_nWorkspace == WORKSPACE_SEQUENCER)
         m_dlgEventEdit->RecalcTimes();
-    }
 }
 
 bool CMainFrame::SaveJob()

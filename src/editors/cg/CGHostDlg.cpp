@@ -118,7 +118,7 @@ void CGHostDlg::StartEditor()
         frame.Post(WM_CLOSE);
         return;
     }
-    SendToCGTabbedDlg(*frame.m_wndEditDialogBar, WM_INITDIALOG, 0, 0);
+    frame.m_wndEditDialogBar->InitTabbedDialog();
     SendLayoutParams();
     BeginFirstJob(frame);
 }
