@@ -241,11 +241,11 @@ TEST_F(Editing, ASubtitleImportFillsPageAfterPageAndStopsTheGeneratorWithTheLast
             Command(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
         }
     };
-    TheStudio().document.ImportSubtitles({{"One\nTwo", "<00:00:01:00> <00:00:02:00>"}, {"Three", ""}});
+    TheStudio().document.ImportSubtitles({{"One\nTh\xE9", "<00:00:01:00> <00:00:02:00>"}, {"\xEF\xBB\xBFTh\xC3\xA9", ""}});
     ASSERT_EQ(job.size(), 2U);
-    EXPECT_EQ(CGDLL_getLayoutText(&job[0][EDC_LAYOUT]), "One\r\nTwo\r\n");
+    EXPECT_EQ(CGDLL_getLayoutText(&job[0][EDC_LAYOUT]), "One\r\nTh\xE9\r\n");
     EXPECT_EQ(AsText(job[0][EDC_TIMES_TEXT]), "<00:00:01:00> <00:00:02:00>");
-    EXPECT_EQ(CGDLL_getLayoutText(&job[1][EDC_LAYOUT]), "Three\r\n");
+    EXPECT_EQ(CGDLL_getLayoutText(&job[1][EDC_LAYOUT]), "Th\xE9\r\n") << "from UTF-8";
     EXPECT_FALSE(job[1].contains(EDC_TIMES_TEXT));
 }
 

@@ -50,6 +50,17 @@ std::string PagePathOf(const Page& page)
     return {};
 }
 
+// We export in the system code page, but text editors now write UTF-8, which 8-bit text hardly ever passes for.
+std::wstring DecodeSubtitle(const std::string& text)
+{
+    constexpr wchar_t BYTE_ORDER_MARK = 0xFEFF;
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(size, 0);
+    wide.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), size));
+    std::erase(wide, BYTE_ORDER_MARK);
+    return wide.empty() ? Widen(text) : wide;
+}
+
 } // namespace
 
 Document::Document(PageEditor& editor, PictureLibrary& pictures)
@@ -233,7 +244,7 @@ void Document::UpdateAllLayouts()
 void Document::ImportSubtitles(std::vector<Subtitle> subtitles)
 {
     const Page& shown = m_editor.CurrentPage();
-    m_subtitleLook = TextOf(shown).empty() || IsMoving(shown) ? SubtitleTemplate() : shown;
+    m_subtitleLook = shown.blocks.size() == 1 && !TextOf(shown).empty() && !IsMoving(shown) ? shown : SubtitleTemplate();
     m_subtitles.assign(subtitles.begin(), subtitles.end());
     RunGenerator(CGGENERATOR_IMPORT_SUBTITLES);
     m_subtitles.clear();
@@ -247,7 +258,7 @@ void Document::Relayout()
         return;
 
     Page page = m_subtitleLook;
-    SetText(page, Widen(m_subtitles.front().text));
+    SetText(page, DecodeSubtitle(m_subtitles.front().text));
     m_editor.Open(std::move(page));
     m_mustPut = true;
     m_subtitleTimes = m_subtitles.front().times;

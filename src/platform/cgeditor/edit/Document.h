@@ -43,7 +43,7 @@ public:
     void SetType(int type);
 
     // The generator's walk through the job, which calls Relayout for each page. With subtitles it starts at the current
-    // page and gives each page the next one, in the look of the editor's page.
+    // page and gives each page the next one, in the look of the editor's page if that is one block of still text.
     void UpdateAllLayouts();
     void ImportSubtitles(std::vector<Subtitle> subtitles);
     void Relayout();
