@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "platform/cgeditor/TitleType.h"
 #include "platform/cgeditor/ui/AttributeIds.h"
 #include "platform/effects/EffectsIds.h"
 #include "platform/image/PictureFile.h"
@@ -97,6 +98,10 @@ TEST_F(Editors, ImportedSubtitlesExportToTheSameFile)
 TEST_F(Editors, AnAnimatedPageMovesOnTheOutputAlsoAfterARestart)
 {
     program.Set("layout", "0");
+    const HWND types = program.Item(CGID_TITLE_TYPE);
+    SendMessage(types, CB_SETCURSEL, TITLE_ANIMATION, 0);
+    SendMessage(program.Frame(), WM_COMMAND, MAKEWPARAM(CGID_TITLE_TYPE, CBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(types));
     program.Set("module", "fx");
     Enter(IDC_FX_START_X, "1500");
     Enter(IDC_FX_START_OPACITY, "100");

@@ -10,6 +10,7 @@
 #include "platform/cgeditor/ui/Workbench.h"
 #include "platform/image/PictureFile.h"
 #include "platform/image/PictureOps.h"
+#include "platform/toolkit/Profile.h"
 
 using namespace cg;
 
@@ -225,6 +226,7 @@ void Init_CG_Dll(HWND frame, HINSTANCE, const EditorDataCallbacks& callbacks)
 {
     Studio& studio = TheStudio();
     studio.frame = frame;
+    SetWideScreen(Profile{SETTINGS_FILE_NAME, "Configuration"}.Read("Aspect") == "16:9");
     studio.renderingFlags = ReadRenderingFlags();
     studio.document.Connect(frame, callbacks);
     studio.editor.onChange = [] { TheWorkbench().OnPageChanged(); };

@@ -1,7 +1,6 @@
 #include "platform/effects/AnimationEditor.h"
 
 #include "platform/cgeditor/Studio.h"
-#include "platform/cgeditor/TitleType.h"
 #include "platform/effects/EffectsCommands.h"
 #include "platform/effects/EffectsIds.h"
 #include "platform/image/PictureOps.h"
@@ -21,11 +20,6 @@ constexpr int FAINTEST_SHOWN = 25; // per cent: a page that has faded out can st
 constexpr float UNITS_PER_PERCENT = 6;
 constexpr Pixel OTHER_END_COLOUR = 0x90FFFFFF;
 
-bool IsAnimated()
-{
-    return TheStudio().editor.CurrentPage().type == TITLE_ANIMATION;
-}
-
 } // namespace
 
 void AnimationEditor::CreatePage(HWND bar)
@@ -33,7 +27,6 @@ void AnimationEditor::CreatePage(HWND bar)
     if (m_page.HasWindow())
         return;
     m_page.Open(CreateTabHost(bar), "Animation", IDD_FX_MOTION, [this] { SetFocus(m_hWnd); });
-    m_page.BindCheck(IDC_FX_ANIMATED, {IsAnimated, [this](bool animated) { SetAnimated(animated); }});
     m_page.BindNumber(IDC_FX_FRAMES, MOTION_FRAMES,
                       {[this] { return m_motion.frames; },
                        [this](int frames) { Edit([&](Motion& motion) { motion.frames = frames; }); }});
@@ -86,21 +79,6 @@ void AnimationEditor::Edit(const std::function<void(Motion&)>& change)
     Update();
 }
 
-void AnimationEditor::SetAnimated(bool animated)
-{
-    if (animated)
-        return Edit([](Motion&) {});
-    Load();
-    TheStudio().editor.Edit([](Page& page) {
-        if (page.type == TITLE_ANIMATION) {
-            page.type = TITLE_STILL;
-            page.duration = 0;
-        }
-    });
-    TheStudio().document.PutIfEdited();
-    Update();
-}
-
 void AnimationEditor::Update()
 {
     m_playingSince.reset();
@@ -133,13 +111,6 @@ void AnimationEditor::OnTimer(UINT_PTR id)
     if (!m_playingSince)
         KillTimer(m_hWnd, id);
     Redraw();
-}
-
-// The page may have been changed in another workspace.
-void AnimationEditor::OnSetFocus(HWND previous)
-{
-    if (!IsChild(m_page, previous))
-        Load();
 }
 
 Picture AnimationEditor::Compose(const View& view)

@@ -25,7 +25,6 @@ protected:
     void OnPress(cg::Point point, UINT keys) override;
     void OnDragEnd() override;
     LPCSTR CursorAt(cg::Point) const override { return m_dragScales ? IDC_SIZENWSE : IDC_SIZEALL; }
-    void OnSetFocus(HWND previous) override;
     void OnTimer(UINT_PTR id) override;
 
 private:
@@ -33,7 +32,6 @@ private:
 
     void BindEnd(End end, int firstId, int showId);
     void Edit(const std::function<void(cg::Motion&)>& change);
-    void SetAnimated(bool animated);
     void Show(End end);
     void Play();
     double FramesPlayed() const;

@@ -144,8 +144,8 @@ void LogoComposer::PaintOverlay(HDC dc)
     RECT area{0, 0, view.width, view.height};
     const ScopedSelect font{dc, ToolkitFont(HINT_POINTS)};
     SetTextColor(dc, ColorRefOf(PIXEL_WHITE));
-    SetBkColor(dc, ColorRefOf(PIXEL_BLACK));
-    DrawTextA(dc, " Load a picture, or drag one here from the scrap book. ", -1, &area,
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextA(dc, "Load a picture, or drag one here from the scrap book.", -1, &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

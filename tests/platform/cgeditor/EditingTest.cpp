@@ -241,7 +241,8 @@ TEST_F(Editing, ASubtitleImportFillsPageAfterPageAndStopsTheGeneratorWithTheLast
             Command(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
         }
     };
-    TheStudio().document.ImportSubtitles({{"One\nTh\xE9", "<00:00:01:00> <00:00:02:00>"}, {"\xEF\xBB\xBFTh\xC3\xA9", ""}});
+    TheStudio().document.ImportSubtitles(
+        {{"One\nTh\xE9", "<00:00:01:00> <00:00:02:00>"}, {"\xEF\xBB\xBFTh\xC3\xA9", ""}});
     ASSERT_EQ(job.size(), 2U);
     EXPECT_EQ(CGDLL_getLayoutText(&job[0][EDC_LAYOUT]), "One\r\nTh\xE9\r\n");
     EXPECT_EQ(AsText(job[0][EDC_TIMES_TEXT]), "<00:00:01:00> <00:00:02:00>");

@@ -244,7 +244,8 @@ void Document::UpdateAllLayouts()
 void Document::ImportSubtitles(std::vector<Subtitle> subtitles)
 {
     const Page& shown = m_editor.CurrentPage();
-    m_subtitleLook = shown.blocks.size() == 1 && !TextOf(shown).empty() && !IsMoving(shown) ? shown : SubtitleTemplate();
+    m_subtitleLook =
+        shown.blocks.size() == 1 && !TextOf(shown).empty() && !IsMoving(shown) ? shown : SubtitleTemplate();
     m_subtitles.assign(subtitles.begin(), subtitles.end());
     RunGenerator(CGGENERATOR_IMPORT_SUBTITLES);
     m_subtitles.clear();

@@ -105,10 +105,9 @@ int TemplateOf(const Page& page)
 {
     const auto samePlace = [](const TextBlock& a, const TextBlock& b) { return a.x == b.x && a.y == b.y; };
     const auto found = std::ranges::find_if(Templates(), [&](const PageTemplate& entry) {
-        return entry.page.type == page.type && entry.page.shapes == page.shapes &&
-               std::ranges::equal(entry.page.blocks, page.blocks, samePlace);
+        return entry.page.shapes == page.shapes && std::ranges::equal(entry.page.blocks, page.blocks, samePlace);
     });
-    return found == Templates().end() ? -1 : static_cast<int>(found - Templates().begin());
+    return static_cast<int>(found - Templates().begin());
 }
 
 Shape DefaultBox()

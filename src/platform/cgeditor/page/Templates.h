@@ -15,7 +15,7 @@ struct PageTemplate {
 // In the order of the template list.
 const std::vector<PageTemplate>& Templates();
 const Page& SubtitleTemplate();
-// The index of the template whose boxes and text places the page still has; -1 when there is none.
+// The index of the template whose boxes and text places the page still has; their number when there is none.
 int TemplateOf(const Page& page);
 
 // What Add Box puts on the page.

@@ -13,11 +13,15 @@
 namespace cg {
 namespace {
 
-constexpr int WIDEST_STANDARD_RASTER = 768; // up to here pixels are not square, and the screen is 4:3
+constexpr int WIDEST_STANDARD_RASTER = 768; // up to here pixels are not square
 constexpr float CURVE_TOLERANCE = 0.08F;    // pixels
 constexpr float GLYPH_OVERHANG = 0.3F;      // ems that italics and accents may reach out of their cell
 constexpr unsigned SHADOW_OPACITY = 170;
 constexpr float SHADOW_SOFTNESS = 0.45F; // of its depth
+
+constexpr float WIDE_ASPECT = 16.0F / 9;
+
+bool g_wideScreen = false;
 
 void AddCurve(std::vector<Segment>& segments, const Curve& curve)
 {
@@ -111,12 +115,19 @@ void DrawPicture(Picture& canvas, const Shape& shape, const Bounds& box, const P
 
 } // namespace
 
+void SetWideScreen(bool wide)
+{
+    g_wideScreen = wide;
+}
+
 View RasterView()
 {
     const board::VideoFormat format = board::GetVideoFormat();
     View view{format.width, format.height};
     if (format.width > WIDEST_STANDARD_RASTER)
         view.aspect = static_cast<float>(format.width) / static_cast<float>(format.height);
+    else if (g_wideScreen)
+        view.aspect = WIDE_ASPECT;
     return view;
 }
 

@@ -12,6 +12,8 @@ namespace cg {
 // The named picture at exactly this size; null when it cannot be had.
 using PictureSource = std::function<SharedPicture(const std::string& name, int width, int height)>;
 
+// Whether a standard raster is shown at 16:9 instead of 4:3.
+void SetWideScreen(bool wide);
 // The view of the video board's raster.
 View RasterView();
 // The largest view with square pixels and the raster's shape that fits a size.

@@ -6,6 +6,9 @@
 namespace cg {
 namespace {
 
+// Hours of credits. A longer text was copied for another purpose, and would only stall the editor.
+constexpr std::size_t LONGEST_PASTE = 100000;
+
 UINT ObjectsFormat()
 {
     return RegisterClipboardFormatA("Tessaly Page Objects");
@@ -56,9 +59,13 @@ void Paste(PageEditor& editor, HWND owner)
             editor.SelectText(static_cast<int>(editor.CurrentPage().blocks.size()) - 1, {});
         }
     }
-    else if (const std::wstring text = DecodeText(GetFromClipboard(owner, CF_UNICODETEXT)); !text.empty()) {
+    else if (const std::wstring text = DecodeText(GetFromClipboard(owner, CF_UNICODETEXT));
+             !text.empty() && text.size() <= LONGEST_PASTE) {
         editor.SetLayer(Layer::Text);
         editor.Type(text);
+    }
+    else {
+        MessageBeep(MB_OK);
     }
 }
 

@@ -118,7 +118,7 @@ void ApplyTemplate()
 {
     const std::size_t index = TheWorkbench().ChosenIn(CGID_TEMPLATE_LIST);
     if (index >= Templates().size())
-        return;
+        return TheWorkbench().OnPageChanged();
     PageEditor& editor = Editor();
     editor.Edit([&](Page& page) {
         page = Templates()[index].page;

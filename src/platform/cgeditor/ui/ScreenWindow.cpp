@@ -11,6 +11,7 @@ namespace cg {
 namespace {
 
 constexpr int DRAG_THRESHOLD = 3;
+constexpr int RASTER_SLACK = 2; // pixels
 constexpr Pixel GUIDE_SHADE = 0x50000000;
 constexpr Pixel SAFE_AREA_COLOUR = 0x70FFFFFF;
 
@@ -43,6 +44,11 @@ View ScreenWindow::CurrentView() const
 {
     const RECT client = ClientRect();
     View view = FittedView(client.right, client.bottom);
+    // A window in the raster's own proportions is meant to show its pixels as they are.
+    const View raster = RasterView();
+    if (client.bottom > 0 && client.right > 0 &&
+        std::abs(MulDiv(client.bottom, raster.width, raster.height) - client.right) <= RASTER_SLACK)
+        view = {client.right, client.bottom, raster.aspect};
     view.scroll = m_scroll;
     return view;
 }

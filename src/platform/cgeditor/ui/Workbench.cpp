@@ -66,6 +66,7 @@ void Workbench::BindBars(HWND toolBar, HWND statusBar)
         SendDlgItemMessageA(toolBar, list, CB_RESETCONTENT, 0, 0);
     for (const PageTemplate& entry : Templates())
         AddEntry(GetDlgItem(toolBar, CGID_TEMPLATE_LIST), entry.name);
+    AddEntry(GetDlgItem(toolBar, CGID_TEMPLATE_LIST), "(No Template)");
     for (const char* name : TITLE_TYPE_NAMES)
         AddEntry(GetDlgItem(toolBar, CGID_TITLE_TYPE), name);
     UpdateToolBar();
