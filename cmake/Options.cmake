@@ -26,6 +26,11 @@ target_include_directories(tessaly_options INTERFACE "${PROJECT_SOURCE_DIR}/src"
 target_compile_definitions(tessaly_options INTERFACE NOMINMAX=1 WINVER=0x0601 _WIN32_WINNT=0x0601)
 # Windows structures are customarily initialised by their first member alone.
 target_compile_options(tessaly_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers -fpch-preprocess)
+# GCC 12 reports bounds it invented for inlined std::string and fill code at -O2 (copies "past" a string's small
+# buffer that the length check never lets happen); later compilers no longer do, so only these check them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tessaly_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 if(TESSALY_CHECKED)
     target_compile_definitions(tessaly_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_compile_options(tessaly_options INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
