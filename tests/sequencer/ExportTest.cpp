@@ -3,6 +3,8 @@
 #include "job/export/JobExport.h"
 
 #include "job/JobState.h"
+#include "job/export/Iso6937.h"
+#include "job/export/StlFile.h"
 #include "job/list/JobEvents.h"
 #include "tests/support/SmallJob.h"
 #include "tests/support/ScratchFolder.h"
@@ -147,6 +149,26 @@ TEST_F(Export, TheSequenceTextHasAHeadingForEachGroupAndALineForEachItem)
     EXPECT_EQ(lines[5], R"(00001,C:\JOBS\NEWS\OPENER.PXS,Dissolve,97,12,2.0,"Say "hello"",)"
                         "10:00:01:01,10:00:03:02,00:00:00:00");
     EXPECT_EQ(lines[11], R"(01001,,,0,0,0.0,"",00:00:00:00,00:00:00:00,00:00:00:00)");
+}
+
+// Where the Latin table of subtitle files differs from ASCII and Latin-1, and where it has no code at all.
+TEST(Iso6937, GivesEachCharacterItsCodeAndTheNearestAsciiWhereThereIsNone)
+{
+    const struct {
+        std::wstring_view text;
+        std::string_view bytes;
+    } cases[] = {
+        {L"# x~", "# x~"},
+        {L"$\u00A4\u00A0\u00AD", "\xA4\xA8\xA0\xFF"},
+        {L"\u00A6\u00A9\u00AA\u00B4\u00BA\u00D7\u00F7", "\xD7\xD3\xE3\xC2 \xEB\xB4\xB8"},
+        {L"\u00A8\u00AF\u00B8\u02C7\u02D8\u02D9\u02DB\u02DD", "\xC8 \xC5 \xCB \xCF \xC6 \xC7 \xCE \xCD "},
+        {L"\u2018\u201C\u2019\u201D", "\xA9\xAA\xB9\xBA"},
+        {L"\u00C6\u00D0\u0110\u00D8\u00DE\u00DF\u00F0\u0131\u0142\u0153", "\xE1\xE2\xE2\xE9\xEC\xFB\xF3\xF5\xF8\xFA"},
+        {L"\u00C1\u0151\u010D\u0105\u016F\u0122\u0123\u00FF", "\xC2\x41\xCDo\xCF\x63\xCE\x61\xCAu\xCBG\xC2g\xC8y"},
+        {L"\u20AC\u2013\u2026\u02C6\u0416", "EUR-...^?"},
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(EncodeIso6937(text, STL_TEXT_SIZE), bytes);
 }
 
 TEST(TextExportPath, IsInLowerCaseAndEndsInTxt)

@@ -81,6 +81,8 @@ TEST(OtherPrograms, TheClipListOnlyGrows)
     EXPECT_TRUE(FileExists(file));
     EXPECT_EQ(second, file + ",0,240,0,0");
 
+    // Save As opens the job again at its first item, so the second page must be chosen before it is edited.
+    program.Set("jobposition", "2");
     program.Set("text", "Changed");
     program.Control("file", "save");
     EXPECT_EVENTUALLY(studio.Received(CLIP_LIST_CHANGED).size(), 2U);

@@ -2,7 +2,8 @@
 
 namespace {
 
-// An accent is written before its letter. The two lists of a row run in step.
+// An accent is written before its letter, and before a blank when it stands alone. The two lists of a row run in
+// step.
 struct Accent {
     char code;
     std::wstring_view accented;
@@ -11,18 +12,18 @@ struct Accent {
 
 constexpr Accent ACCENTS[] = {
     {'\xC1', L"ÀÈÌÒÙàèìòù", "AEIOUaeiou"},
-    {'\xC2', L"ÁĆÉÍĹŃÓŔŚÚÝŹáćéģíĺńóŕśúýź", "ACEILNORSUYZacegilnorsuyz"},
+    {'\xC2', L"ÁĆÉÍĹŃÓŔŚÚÝŹáćéģíĺńóŕśúýź´", "ACEILNORSUYZacegilnorsuyz "},
     {'\xC3', L"ÂĈÊĜĤÎĴÔŜÛŴŶâĉêĝĥîĵôŝûŵŷ", "ACEGHIJOSUWYaceghijosuwy"},
     {'\xC4', L"ÃĨÑÕŨãĩñõũ", "AINOUainou"},
-    {'\xC5', L"ĀĒĪŌŪāēīōū", "AEIOUaeiou"},
-    {'\xC6', L"ĂĞŬăğŭ", "AGUagu"},
-    {'\xC7', L"ĊĖĠİŻċėġż", "CEGIZcegz"},
-    {'\xC8', L"ÄËÏÖÜŸäëïöüÿ", "AEIOUYaeiouy"},
-    {'\xCA', L"ÅŮåů", "AUau"},
-    {'\xCB', L"ÇĢĶĻŅŖŞŢçķļņŗşţ", "CGKLNRSTcklnrst"},
-    {'\xCD', L"ŐŰőű", "OUou"},
-    {'\xCE', L"ĄĘĮŲąęįų", "AEIUaeiu"},
-    {'\xCF', L"ČĎĚĽŇŘŠŤŽčďěľňřšťž", "CDELNRSTZcdelnrstz"},
+    {'\xC5', L"ĀĒĪŌŪāēīōū¯", "AEIOUaeiou "},
+    {'\xC6', L"ĂĞŬăğŭ˘", "AGUagu "},
+    {'\xC7', L"ĊĖĠİŻċėġż˙", "CEGIZcegz "},
+    {'\xC8', L"ÄËÏÖÜŸäëïöüÿ¨", "AEIOUYaeiouy "},
+    {'\xCA', L"ÅŮåů˚", "AUau "},
+    {'\xCB', L"ÇĢĶĻŅŖŞŢçķļņŗşţ¸", "CGKLNRSTcklnrst "},
+    {'\xCD', L"ŐŰőű˝", "OUou "},
+    {'\xCE', L"ĄĘĮŲąęįų˛", "AEIUaeiu "},
+    {'\xCF', L"ČĎĚĽŇŘŠŤŽčďěľňřšťžˇ", "CDELNRSTZcdelnrstz "},
 };
 
 // The characters of the codes 0xA0 to 0xFF, sixteen to a row; a blank marks an accent's code or an unused one.
@@ -41,9 +42,8 @@ struct Substitute {
 };
 
 constexpr Substitute SUBSTITUTES[] = {
-    {L"Ð", "\xE2"}, {L"–—", "-"}, {L"…", "..."}, {L"‚", ","},  {L"„¨˝", "\""}, {L"‹", "<"},
-    {L"›", ">"},    {L"•", "*"},  {L"€", "EUR"}, {L"ƒ", "f"},  {L"†‡", "+"},   {L"‰", "0/00"},
-    {L"ˆˇ˘", "^"},  {L"˜", "~"},  {L"´", "'"},   {L"¸˛", ","}, {L"¯", "-"},    {L"˙", "."},
+    {L"Ð", "\xE2"}, {L"–—", "-"},  {L"…", "..."}, {L"‚", ","},  {L"„", "\""},   {L"‹", "<"}, {L"›", ">"},
+    {L"•", "*"},    {L"€", "EUR"}, {L"ƒ", "f"},   {L"†‡", "+"}, {L"‰", "0/00"}, {L"ˆ", "^"}, {L"˜", "~"},
 };
 
 std::string EncodeCharacter(wchar_t character)
