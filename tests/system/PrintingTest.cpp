@@ -52,26 +52,30 @@ std::string Captions(const Sheet& sheet, const std::string& label)
     return values;
 }
 
-// Counts the connected red areas.
+// Counts the connected red areas of a picture's size. The gaps between the letters of a title on a red page are red
+// too, and on a reduced page one of them can be cut off from the rest; it covers a sample or two.
 int RedPictures(const Picture& sheet)
 {
     constexpr int STEP = 4;
+    constexpr int SMALLEST_PICTURE = 20;
+    constexpr int SMALLEST_AREA = SMALLEST_PICTURE / STEP * (SMALLEST_PICTURE / STEP);
     const auto isRed = [&](int x, int y) {
         return x >= 0 && y >= 0 && RedOf(sheet.At(x, y)) > 200 && GreenOf(sheet.At(x, y)) < 40;
     };
     Picture seen{sheet.width, sheet.height};
-    const std::function<void(int, int)> flood = [&](int x, int y) {
+    // The samples of the area filled.
+    const std::function<int(int, int)> flood = [&](int x, int y) {
         if (x >= sheet.width || y >= sheet.height || !isRed(x, y) || std::exchange(seen.At(x, y), RED) == RED)
-            return;
+            return 0;
+        int area = 1;
         for (const POINT to : {POINT{x + STEP, y}, {x, y + STEP}, {x - STEP, y}, {x, y - STEP}})
-            flood(to.x, to.y);
+            area += flood(to.x, to.y);
+        return area;
     };
     int count = 0;
     for (int y = 0; y < sheet.height; y += STEP) {
-        for (int x = 0; x < sheet.width; x += STEP) {
-            count += isRed(x, y) && seen.At(x, y) != RED;
-            flood(x, y);
-        }
+        for (int x = 0; x < sheet.width; x += STEP)
+            count += flood(x, y) >= SMALLEST_AREA;
     }
     return count;
 }

@@ -22,9 +22,10 @@ constexpr int FRAME_LINES_PER_INCH = 150;
 /// Most titles are white, and would vanish on bare paper.
 constexpr Pixel BEHIND_KEYED_PICTURES = MakePixel(128, 128, 128);
 
+/// A negative setting asks for as many as fit, as a large one does.
 int GridCount(int setting, int most)
 {
-    return setting < 1 ? ROWS_OR_COLUMNS_WHEN_UNSET : std::min(setting, most);
+    return setting == 0 ? ROWS_OR_COLUMNS_WHEN_UNSET : setting < 0 ? most : std::min(setting, most);
 }
 
 /// The captions line their values up with blanks, so their font has a fixed pitch.
@@ -99,6 +100,17 @@ SheetGrid::SheetGrid(const PageRecord& settings)
 {
 }
 
+SheetCellSize CellSizeOf(const RECT& drawing, const SheetGrid& grid, int captionLines, int lineHeight)
+{
+    // Paper smaller than its gaps still gets cells of some size, never of a negative one.
+    const int width = std::max((Width(drawing) - (grid.columns + 1) * GAP) / grid.columns, 1);
+    const int rowHeight = std::max((Height(drawing) - (grid.rows + 1) * GAP) / grid.rows, 1);
+    // On small paper the captions lose their last lines rather than the pictures all their room.
+    const int captionHeight =
+        captionLines == 0 ? 0 : std::min((captionLines + 1) * lineHeight, rowHeight - rowHeight / 4);
+    return {width, rowHeight - captionHeight, captionHeight};
+}
+
 void PrintPictureSheet(HDC dc, const CPrintInfo& info, const SheetGrid& grid, int captionLines, int pictures,
                        const std::function<SheetCell(int)>& cellAt)
 {
@@ -109,21 +121,18 @@ void PrintPictureSheet(HDC dc, const CPrintInfo& info, const SheetGrid& grid, in
     SetBkMode(dc, TRANSPARENT);
 
     const SIZE letter = TextExtent(dc, "W");
-    const int width = std::max((Width(info.m_rectDraw) - (grid.columns + 1) * GAP) / grid.columns, 1);
-    const int rowHeight = std::max((Height(info.m_rectDraw) - (grid.rows + 1) * GAP) / grid.rows, 1);
-    // On small paper the captions lose their last lines rather than the pictures all their room.
-    const int captionHeight =
-        captionLines == 0 ? 0 : std::min<int>((captionLines + 1) * letter.cy, rowHeight - rowHeight / 4);
+    const SheetCellSize size = CellSizeOf(info.m_rectDraw, grid, captionLines, letter.cy);
 
     const int first = static_cast<int>(info.m_nCurPage - 1) * grid.CellsPerPage();
     for (int n = 0; n < grid.CellsPerPage() && first + n < pictures; ++n) {
-        const POINT corner{n % grid.columns * (width + GAP), n / grid.columns * (rowHeight + GAP)};
-        const RECT pictureBox = RectAt(corner, {width, rowHeight - captionHeight});
-        const RECT captionBox = RectAt({corner.x, pictureBox.bottom}, {width, captionHeight});
+        const POINT corner{n % grid.columns * (size.width + GAP),
+                           n / grid.columns * (size.pictureHeight + size.captionHeight + GAP)};
+        const RECT pictureBox = RectAt(corner, {size.width, size.pictureHeight});
+        const RECT captionBox = RectAt({corner.x, pictureBox.bottom}, {size.width, size.captionHeight});
         SheetCell cell = cellAt(first + n);
         DrawPicture(dc, pictureBox, std::move(cell.picture));
         DrawFrame(dc, pictureBox);
-        if (captionHeight != 0) {
+        if (size.captionHeight != 0) {
             DrawFrame(dc, captionBox);
             DrawCaption(dc, captionBox, letter, cell.caption);
         }

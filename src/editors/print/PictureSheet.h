@@ -33,6 +33,16 @@ struct SheetCell {
     std::vector<CaptionLine> caption;
 };
 
+/// One cell of a sheet: a picture box with a caption box of the same width under it.
+struct SheetCellSize {
+    int width;
+    int pictureHeight;
+    int captionHeight; ///< 0 when no caption line is shown
+};
+
+/// The cells that fill the drawing area, in its pixels, with caption boxes of so many lines of that height.
+SheetCellSize CellSizeOf(const RECT& drawing, const SheetGrid& grid, int captionLines, int lineHeight);
+
 /// Draws the print's current page. `cellAt` is asked for each of the page's pictures, counted from 0 over the whole
 /// print, so that pages can be drawn in any order.
 void PrintPictureSheet(HDC dc, const CPrintInfo& info, const SheetGrid& grid, int captionLines, int pictures,
