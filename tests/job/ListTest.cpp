@@ -85,6 +85,24 @@ TEST_F(List, GroupsKeepTheirNumbersInOrder)
     EXPECT_EQ(FirstSelectedEvent()->Label(), "Last");
 }
 
+TEST_F(List, DrawingARowBringsItsValuesIntoRange)
+{
+    Build("ab");
+    CRollEvent& header = *g_pFirstGroup->m_pFirstEvent;
+    header.ValueField(FIELD_TRIGGER)->m_nValue = 9;
+    Page('a')->ValueField(FIELD_TRANSITION)->m_nValue = -2;
+    Page('a')->ValueField(FIELD_PATTERN)->m_nValue = 5;
+    Page('b')->ValueField(FIELD_TRANSITION)->m_nValue = TRANSITION_WIPE;
+    Page('b')->ValueField(FIELD_PATTERN)->m_nValue = PATTERN_KEYED_CUT + 5;
+    const MemoryDC dc;
+    for (CRollEvent* event : AllEvents())
+        event->DrawFields(dc, 0, 0, 600, false);
+    EXPECT_EQ(header.Value(FIELD_TRIGGER), TRIGGER_MANUAL);
+    EXPECT_EQ(Page('a')->Value(FIELD_TRANSITION), TRANSITION_CUT);
+    EXPECT_EQ(Page('a')->Value(FIELD_PATTERN), PATTERN_KEYED_CUT + 5);
+    EXPECT_EQ(Page('b')->Value(FIELD_PATTERN), 5);
+}
+
 TEST_F(List, NothingGoesPastTheLimitsOfTheKeys)
 {
     const DbTransaction unflushed{g_hJobDb};
@@ -159,6 +177,14 @@ TEST_F(List, CopiesOutliveTheirJobAndStartUnprepared)
     EXPECT_EQ(Page('a')->m_pLayout, (Bytes{1, 2, 3}));
     EXPECT_EQ(Page('a')->m_hPrerendered, nullptr);
     EXPECT_EQ(Page('a')->m_nOnlineState, ONLINE_UNPREPARED);
+
+    // A copy is of its source's kind and class, whatever kind the caller names.
+    Build("a*");
+    const CRollEvent* copies[] = {g_pFirstGroup->InsertEventCopy(INSERT_AT_END, FindEvent(1, 3)),
+                                  g_pFirstGroup->InsertNewEvent(Page('a'), INSERT_AT_END, EVENT_DVE)};
+    EXPECT_EQ(Outline(), "a**a");
+    EXPECT_TRUE(copies[0]->FindField(FIELD_SPACER));
+    EXPECT_TRUE(copies[1]->FindField(FIELD_SIZE));
 }
 
 } // namespace

@@ -86,6 +86,8 @@ protected:
         page.m_pEditorBlock9 = Text("nine");
         page.m_hPaintList = Text("logo\0\0"sv);
         AddScrap("logo", SCRAP_PICTURE, "pixels");
+        page.m_szPaintEntry = "brush";
+        AddScrap("brush", SCRAP_PAINT, "strokes");
         page.NameField()->m_bNamedByUser = true;
         page.FramesField()->m_dSpeed = 1.25;
         page.FramesField()->m_bSpeedMode = true;
@@ -128,6 +130,18 @@ TEST_F(Storage, EveryKindComesBackEqual)
     EXPECT_EQ(Describe(), before);
     EXPECT_EQ(GetJobModifiedState(), JOB_UNCHANGED);
     EXPECT_EQ(DecodeDib(Stored(2'000'000)), TwoColours());
+    for (const CRollEvent* event : AllEvents()) {
+        EXPECT_EQ(Stored(event->GetKey()).size(), 256U);
+        for (const auto& field : event->Fields()) {
+            const FieldKind kind = field->Kind();
+            const std::size_t size = kind == FIELD_NAME     ? 508
+                                     : kind == FIELD_TEXT   ? 312
+                                     : kind == FIELD_FRAMES ? 72
+                                     : kind == FIELD_SPACER ? 0
+                                                            : 48;
+            EXPECT_EQ(Stored(field->GetKey()).size(), size) << event->GetKey() << " field " << kind;
+        }
+    }
 
     // Outside a load, a new event takes nothing from the records under its key.
     const CRollEvent* fresh = g_pFirstGroup->InsertAt(2, MakeEvent(EVENT_DVE));

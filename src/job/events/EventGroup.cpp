@@ -182,14 +182,14 @@ int CEventGroup::IndexForInsert(int position, const CRollEvent* fallback) const
 CRollEvent* CEventGroup::InsertNewEvent(const CRollEvent* source, int position, int kind)
 {
     const CRollEvent* current = g_pJobStripSite ? StripPosToEvent(g_pJobStripSite->m_nCurrentItem) : nullptr;
-    CRollEvent* inserted = InsertAt(IndexForInsert(position, current), source ? source->Clone(kind) : MakeEvent(kind));
+    CRollEvent* inserted = InsertAt(IndexForInsert(position, current), source ? source->Clone() : MakeEvent(kind));
     RedrawEventListSite();
     return inserted;
 }
 
-CRollEvent* CEventGroup::InsertEventCopy(int position, CRollEvent* source, int kind)
+CRollEvent* CEventGroup::InsertEventCopy(int position, CRollEvent* source)
 {
-    CRollEvent* copy = source ? InsertAt(IndexForInsert(position, source), source->Clone(kind)) : nullptr;
+    CRollEvent* copy = source ? InsertAt(IndexForInsert(position, source), source->Clone()) : nullptr;
     if (copy && g_pEventListSite)
         g_pEventListSite->CopyEditorData(copy, source);
     RedrawEventListSite();

@@ -78,11 +78,12 @@ public:
 
     // Each of these marks the group changed, gives a playable event a unique id, leaves it unselected and returns
     // it; null when the group is full or the place is before the header.
-    // InsertAt gives the event that index; the others go by the selection and redraw the event list.
+    // InsertAt gives the event that index; the others go by the selection and redraw the event list. A copy is of its
+    // source's kind: the kind is only for an event made without a source.
     CRollEvent* InsertAt(int index, std::unique_ptr<CRollEvent> event);
     CRollEvent* AddEvent(int position, int kind) { return InsertNewEvent(nullptr, position, kind); }
     CRollEvent* InsertNewEvent(const CRollEvent* source, int position, int kind);
-    CRollEvent* InsertEventCopy(int position, CRollEvent* source, int kind);
+    CRollEvent* InsertEventCopy(int position, CRollEvent* source);
 
     // Takes items (never the header) out of the group and hands them over, or puts such items in at an index.
     // They keep their ids and on-line files: this is how events move. Ask CheckRoomFor first.

@@ -65,7 +65,7 @@ CRollEvent* InsertEvent(int position, int kind, CRollEvent* source, bool select)
     CEventGroup* group = GroupForInsert();
     if (!group)
         return nullptr;
-    CRollEvent* inserted = source ? group->InsertEventCopy(position, source, kind) : group->AddEvent(position, kind);
+    CRollEvent* inserted = source ? group->InsertEventCopy(position, source) : group->AddEvent(position, kind);
     if (inserted && select)
         MakeEventCurrent(inserted);
     return inserted;

@@ -14,8 +14,9 @@ enum JobModifiedState : int {
 JobModifiedState GetJobModifiedState();
 void ClearModifiedMarks();
 
-// Inserts a new event, or a copy of the source, at an InsertPosition in the group with the selection, else the
-// current event's, else the last. With `select` it becomes the current event. Null when nothing was inserted.
+// Inserts a new event of that kind, or a copy of the source of its own kind, at an InsertPosition in the group with the
+// selection, else the current event's, else the last. With `select` it becomes the current event. Null when nothing was
+// inserted.
 CRollEvent* InsertEvent(int position, int kind, CRollEvent* source, bool select);
 
 // Deletes an item (never a header); the event before it inherits its selection.

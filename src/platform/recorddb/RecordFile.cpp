@@ -9,6 +9,7 @@ namespace {
 
 constexpr int LARGEST_RECORD = 512 << 20;
 constexpr int WAIT_FOR_READERS_MS = 2000;
+constexpr int WAIT_FOR_A_COMMIT_MS = 2000;
 
 constexpr char CREATE_RECORDS[] =
     "CREATE TABLE records(key INTEGER PRIMARY KEY, name BLOB, data BLOB NOT NULL, crc INTEGER NOT NULL)";
@@ -51,6 +52,8 @@ bool RecordFile::Start(bool toWrite)
 {
     sqlite3* connection = m_connection.get();
     Distrust(connection);
+    // Another connection may be committing just now, which is no reason to give up on a sound file.
+    sqlite3_busy_timeout(connection, WAIT_FOR_A_COMMIT_MS);
     // This is the first read, and so also undoes a write that a crash cut short.
     if (!Execute("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA cache_size=-8192; "
                  "SELECT count(*) FROM sqlite_master")) {
@@ -64,6 +67,8 @@ bool RecordFile::Start(bool toWrite)
         return false;
     m_damaged = Ask("PRAGMA journal_mode") != "delete" || !Prepare("SELECT key, name, data, crc FROM records");
     if (mayWrite && !m_damaged) {
+        // A file that another writer holds is refused at once: it stays with that writer.
+        sqlite3_busy_timeout(connection, 0);
         m_writable = Execute("BEGIN IMMEDIATE");
         if (sqlite3_errcode(connection) == SQLITE_BUSY)
             return false;

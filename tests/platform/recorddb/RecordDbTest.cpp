@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -101,6 +102,22 @@ TEST_F(RecordDbTest, OthersSeeOnlyCommittedWritesAndCannotWrite)
     const UniqueDb reader{DbOpenToRead(m_path)};
     EXPECT_EQ(DbRead(reader.get(), 3), HELLO);
     EXPECT_FALSE(DbWrite(reader.get(), 4, HELLO));
+}
+
+TEST_F(RecordDbTest, AReaderWaitsOutAnotherWritersCommit)
+{
+    ASSERT_TRUE(DbWrite(UniqueDb{DbOpen(m_path)}.get(), 1, HELLO));
+    sqlite3* writer = nullptr;
+    sqlite3_open(m_path.c_str(), &writer);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread committer{[writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    }};
+    const UniqueDb reader{DbOpenToRead(m_path)};
+    committer.join();
+    sqlite3_close(writer);
+    EXPECT_EQ(DbRead(reader.get(), 1), HELLO);
 }
 
 TEST_F(RecordDbTest, AFailedWriteFailsItsTransaction)
