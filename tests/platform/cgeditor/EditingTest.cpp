@@ -229,6 +229,20 @@ TEST_F(Editing, PicturesAreKeptByNameAndAMissingOneChangesNothing)
     EXPECT_FALSE(Command(CGCMD_RENDERFILE, folder.File("no folder\\page.pxs").c_str()));
 }
 
+TEST_F(Editing, TextSetFromOutsideIsPutOnRedrawAndAHandOverGivesThePageAndItsPicture)
+{
+    Show(Templates().front().page);
+    ASSERT_TRUE(CGDLL_setLayoutText(nullptr, "Ann\r\nMayor"));
+    Command(CGCMD_REDRAW);
+    EXPECT_EQ(CGDLL_getLayoutText(&first[EDC_LAYOUT]), "Ann\r\nMayor\r\n");
+
+    puts.clear();
+    Command(CGCMD_HANDOVER, TRUE);
+    EXPECT_EQ(puts, (std::vector<int>{EDC_SCRAP_DATA, EDC_IMAGE}));
+    EXPECT_EQ(first[EDC_SCRAP_DATA], first[EDC_LAYOUT]);
+    EXPECT_EQ(DecodeDib(first[EDC_IMAGE]), Rendered());
+}
+
 TEST_F(Editing, AnUpdateOfTheLayoutsPutsEveryPageAgainAndMakesNoneWhereThereWasNone)
 {
     std::vector<Event> job(3);
