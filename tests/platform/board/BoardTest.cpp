@@ -178,4 +178,35 @@ TEST_F(Board, HasAWindowForEachChannelThatNeverTakesTheFocus)
     EXPECT_FALSE(FindWindowA("TessalyOutput", "Program 3"));
 }
 
+TEST_F(Board, AWindowKeepsTheRasterShapeAndFillsItsMonitorWhenMaximisedAgainAfterARestart)
+{
+    const auto window = [] { return FindWindowA("TessalyOutput", "Program 1"); };
+    RECT border{};
+    AdjustWindowRectEx(&border, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_NOACTIVATE | WS_EX_APPWINDOW);
+    RECT dragged{100, 100, 500, 200};
+    SendMessageA(window(), WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&dragged));
+    const int width = dragged.right - dragged.left - (border.right - border.left);
+    const int height = dragged.bottom - dragged.top - (border.bottom - border.top);
+    EXPECT_NEAR(height, 1.0 * width * FORMAT.height / FORMAT.width, 1);
+
+    const auto fillsItsMonitor = [&] {
+        MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+        GetMonitorInfoA(MonitorFromWindow(window(), MONITOR_DEFAULTTONEAREST), &monitor);
+        RECT area{};
+        GetWindowRect(window(), &area);
+        return EqualRect(&area, &monitor.rcMonitor) && !(GetWindowLongA(window(), GWL_STYLE) & WS_CAPTION);
+    };
+    const auto soon = [](const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+        while (!condition() && std::chrono::steady_clock::now() < end)
+            Sleep(1);
+        return condition();
+    };
+    ShowWindow(window(), SW_MAXIMIZE);
+    EXPECT_TRUE(soon(fillsItsMonitor));
+    Shutdown();
+    ASSERT_EQ(ZRP(ZRP_OPEN, 0, 0), BOARD_TYPE_FIRST);
+    EXPECT_TRUE(soon(fillsItsMonitor));
+}
+
 } // namespace

@@ -229,6 +229,40 @@ TEST_F(Editing, PicturesAreKeptByNameAndAMissingOneChangesNothing)
     EXPECT_FALSE(Command(CGCMD_RENDERFILE, folder.File("no folder\\page.pxs").c_str()));
 }
 
+TEST_F(Editing, TextSetFromOutsideIsPutOnRedrawAndAHandOverGivesThePageAndItsPicture)
+{
+    Show(Templates().front().page);
+    ASSERT_TRUE(CGDLL_setLayoutText(nullptr, "Ann\r\nMayor"));
+    Command(CGCMD_REDRAW);
+    EXPECT_EQ(CGDLL_getLayoutText(&first[EDC_LAYOUT]), "Ann\r\nMayor\r\n");
+
+    puts.clear();
+    Command(CGCMD_HANDOVER, TRUE);
+    EXPECT_EQ(puts, (std::vector<int>{EDC_SCRAP_DATA, EDC_IMAGE}));
+    EXPECT_EQ(first[EDC_SCRAP_DATA], first[EDC_LAYOUT]);
+    EXPECT_EQ(DecodeDib(first[EDC_IMAGE]), Rendered());
+}
+
+TEST_F(Editing, AnUpdateOfTheLayoutsPutsEveryPageAgainAndMakesNoneWhereThereWasNone)
+{
+    std::vector<Event> job(3);
+    job[0][EDC_LAYOUT] = EncodeLayout(Templates().front().page);
+    job[2][EDC_LAYOUT] = EncodeLayout(SubtitleTemplate());
+    frame.onGenerator = [&](LPARAM code) {
+        if (code != CGGENERATOR_UPDATE_LAYOUTS)
+            return;
+        for (Event& event : job) {
+            current = &event;
+            Command(CGCMD_REFRESH, CGREFRESH_RELAYOUT);
+            Command(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
+        }
+    };
+    Command(CGID_UPDATE_TEMPLATES);
+    EXPECT_EQ(puts, (std::vector<int>{EDC_PICTURE, EDC_PAGE_PATH, EDC_LAYOUT, EDC_PICTURE, EDC_PAGE_PATH, EDC_LAYOUT}));
+    EXPECT_TRUE(job[1][EDC_LAYOUT].empty());
+    EXPECT_EQ(DecodeLayout(job[2][EDC_LAYOUT]), SubtitleTemplate());
+}
+
 TEST_F(Editing, ASubtitleImportFillsPageAfterPageAndStopsTheGeneratorWithTheLast)
 {
     std::vector<Event> job;

@@ -23,6 +23,32 @@ Picture Ramp(int width, int height)
     return picture;
 }
 
+// A sound run-length Targa of a few megabytes whose pixels would fill a quarter of a gigabyte.
+Bytes HugeTarga()
+{
+    constexpr std::uint16_t WIDTH = 65535;
+    constexpr std::uint16_t HEIGHT = 1025;
+    constexpr std::uint8_t RUN_LENGTH_COLOUR = 10;
+    constexpr std::size_t SIZE_AT = 12;
+    constexpr std::uint8_t DEPTH = 32;
+    constexpr std::uint8_t FROM_THE_TOP_WITH_ALPHA = 0x28;
+    constexpr std::size_t LONGEST_RUN = 128;
+    constexpr std::uint8_t RUN_PACKET = 0x80;
+    ByteWriter file;
+    file.Fill(2);
+    file.UInt8(RUN_LENGTH_COLOUR);
+    file.PadTo(SIZE_AT);
+    file.UInt16(WIDTH);
+    file.UInt16(HEIGHT);
+    file.UInt8(DEPTH);
+    file.UInt8(FROM_THE_TOP_WITH_ALPHA);
+    for (std::size_t left = std::size_t{WIDTH} * HEIGHT; left > 0; left -= std::min(left, LONGEST_RUN)) {
+        file.UInt8(RUN_PACKET | (LONGEST_RUN - 1));
+        file.UInt32(RED);
+    }
+    return file.Take();
+}
+
 double MeanError(const Picture& a, const Picture& b)
 {
     double sum = 0;
@@ -66,6 +92,7 @@ TEST(Pictures, FailuresAreToldApartAndWriteNothing)
     EXPECT_EQ(LoadPicture({.bytes = AsBytes("This is a text, and no picture at all.")}, {.dib = &result}),
               PICTURE_DAMAGED);
     EXPECT_EQ(LoadPicture({.dib = targa}, {.dib = &result}), PICTURE_WRONG_FORM);
+    EXPECT_EQ(LoadPicture({.bytes = HugeTarga()}, {.dib = &result}), PICTURE_DAMAGED);
     EXPECT_EQ(LoadPicture({.picture = &picture}, {.width = 60000, .height = 60000, .dib = &result}),
               PICTURE_BAD_TARGET);
     EXPECT_TRUE(result.empty());
