@@ -206,6 +206,14 @@ TEST_F(Shell, TheCommandLineOpensAJobWhosePathHoldsBlanksAndASwitchLetter)
     program.Start("/O \"" + job + '"');
     EXPECT_TRUE(IsWindowVisible(program.Frame()));
     EXPECT_EVENTUALLY(program.Get("total"), "2");
+
+    // What the desktop runs to open a job must keep the program's path and the job's path whole.
+    char open[2 * MAX_PATH]{};
+    DWORD size = sizeof open;
+    ASSERT_EQ(RegGetValueA(HKEY_CLASSES_ROOT, "TessalFileType\\Shell\\Open\\Command", nullptr, RRF_RT_REG_SZ, nullptr,
+                           open, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(open, '"' + program.File("tessaly.exe") + R"(" "%1")");
 }
 
 TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
@@ -218,12 +226,14 @@ TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
     program.Post(ID_APP_EXIT);
     program.Answer("Save Changes ?", IDCANCEL);
 
-    // Only the frame's timer notices that the start file has come into being.
+    // Only the frame's timer notices that the start file has come into being, and it must not drop unsaved work.
     program.Control("file", "save");
     program.Control("file", "new");
+    program.Set("wait", "3");
     ASSERT_EQ(program.Get("total"), "1");
     ASSERT_TRUE(CopyFileA(program.File("FIRST.TLJ").c_str(), program.File("LATE.TMP").c_str(), TRUE));
     ASSERT_TRUE(MoveFileA(program.File("LATE.TMP").c_str(), late.c_str()));
+    program.Answer("Save Changes in", IDNO);
     EXPECT_EVENTUALLY(program.Get("total"), "2");
 }
 
