@@ -194,6 +194,24 @@ TEST_F(Shell, ASecondInstanceEndsWithoutTouchingTheFirstsFiles)
     EXPECT_EQ(program.Get("total"), "1");
 }
 
+TEST_F(Shell, WithoutRemoteAccessItOffersNoAutomation)
+{
+    program.Setting("Preferences", "RemoteAccess", "FALSE");
+    program.Launch();
+    // Only the main loop brings the tool bar up to date, so then the start-up, automation included, is over.
+    const auto startedUp = [&] {
+        return std::ranges::any_of(TopWindowsOf(program.ProcessId()), [](HWND window) {
+            const HWND bar = FindDescendant(window, [](HWND each) {
+                return GetDlgCtrlID(each) == IDW_EDITOR_TOOLBAR && WindowClass(each) == TOOLBARCLASSNAMEA;
+            });
+            return bar && (SendMessage(bar, TB_GETSTATE, ID_WORKSPACE_ANIMATION, 0) & TBSTATE_ENABLED) == 0;
+        });
+    };
+    Await("the end of the start-up", [&] { return !program.IsRunning() || startedUp(); });
+    ASSERT_TRUE(program.IsRunning());
+    EXPECT_FALSE(AutomationClient::IsRegistered());
+}
+
 TEST_F(Shell, TheCommandLineOpensAJobWhosePathHoldsBlanksAndASwitchLetter)
 {
     const std::string job = program.File("NEWS-SHOW AT TEN.TLJ");
