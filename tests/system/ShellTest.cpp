@@ -76,6 +76,19 @@ protected:
                     reinterpret_cast<LPARAM>(list));
     }
 
+    // Starts the program once more and waits until that instance has ended.
+    void RunSecondInstance(const std::string& arguments = {}, const std::string& folder = {}) const
+    {
+        std::string line = '"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments);
+        STARTUPINFOA startup{sizeof startup};
+        PROCESS_INFORMATION second{};
+        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   folder.empty() ? nullptr : folder.c_str(), &startup, &second));
+        const UniqueHandle process{second.hProcess};
+        const UniqueHandle thread{second.hThread};
+        Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+    }
+
     Program program;
 };
 
@@ -180,18 +193,26 @@ TEST_F(Shell, ASecondInstanceEndsWithoutTouchingTheFirstsFiles)
     program.Setting("Preferences", "OnLineOutputFormat", "TGA");
     const std::string settings = FileText(program.File("tessal.ini"));
 
-    std::string line = '"' + program.File("tessaly.exe") + '"';
-    STARTUPINFOA startup{sizeof startup};
-    PROCESS_INFORMATION second{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &second));
-    const UniqueHandle process{second.hProcess};
-    const UniqueHandle thread{second.hThread};
-    Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+    RunSecondInstance();
 
     EXPECT_EQ(FileText(program.File("tessal.ini")), settings);
     EXPECT_EQ(FileText(program.File("BOOT.DAT")), "1");
     EXPECT_TRUE(FileExists(program.File("UNTITLED.TLX")));
     EXPECT_EQ(program.Get("total"), "1");
+}
+
+TEST_F(Shell, ASecondInstanceHandsOnlyItsFileMadeAbsoluteToTheFirst)
+{
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", program.File("HANDED ON.TLJ"));
+    program.Control("file", "new");
+    ASSERT_EQ(program.Get("total"), "1");
+    ASSERT_TRUE(MakeFolders(program.File("elsewhere")));
+
+    RunSecondInstance(R"(-S "..\HANDED ON.TLJ")", program.File("elsewhere"));
+    EXPECT_EVENTUALLY(program.Get("total"), "2");
+    EXPECT_TRUE(IsWindowVisible(program.Frame()));
 }
 
 TEST_F(Shell, WithoutRemoteAccessItOffersNoAutomation)
