@@ -76,6 +76,19 @@ protected:
                     reinterpret_cast<LPARAM>(list));
     }
 
+    // Starts the program once more and waits until that instance has ended.
+    void RunSecondInstance(const std::string& arguments = {}, const std::string& folder = {}) const
+    {
+        std::string line = '"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments);
+        STARTUPINFOA startup{sizeof startup};
+        PROCESS_INFORMATION second{};
+        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   folder.empty() ? nullptr : folder.c_str(), &startup, &second));
+        const UniqueHandle process{second.hProcess};
+        const UniqueHandle thread{second.hThread};
+        Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+    }
+
     Program program;
 };
 
@@ -180,18 +193,44 @@ TEST_F(Shell, ASecondInstanceEndsWithoutTouchingTheFirstsFiles)
     program.Setting("Preferences", "OnLineOutputFormat", "TGA");
     const std::string settings = FileText(program.File("tessal.ini"));
 
-    std::string line = '"' + program.File("tessaly.exe") + '"';
-    STARTUPINFOA startup{sizeof startup};
-    PROCESS_INFORMATION second{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &second));
-    const UniqueHandle process{second.hProcess};
-    const UniqueHandle thread{second.hThread};
-    Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+    RunSecondInstance();
 
     EXPECT_EQ(FileText(program.File("tessal.ini")), settings);
     EXPECT_EQ(FileText(program.File("BOOT.DAT")), "1");
     EXPECT_TRUE(FileExists(program.File("UNTITLED.TLX")));
     EXPECT_EQ(program.Get("total"), "1");
+}
+
+TEST_F(Shell, ASecondInstanceHandsOnlyItsFileMadeAbsoluteToTheFirst)
+{
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", program.File("HANDED ON.TLJ"));
+    program.Control("file", "new");
+    ASSERT_EQ(program.Get("total"), "1");
+    ASSERT_TRUE(MakeFolders(program.File("elsewhere")));
+
+    RunSecondInstance(R"(-S "..\HANDED ON.TLJ")", program.File("elsewhere"));
+    EXPECT_EVENTUALLY(program.Get("total"), "2");
+    EXPECT_TRUE(IsWindowVisible(program.Frame()));
+}
+
+TEST_F(Shell, WithoutRemoteAccessItOffersNoAutomation)
+{
+    program.Setting("Preferences", "RemoteAccess", "FALSE");
+    program.Launch();
+    // Only the main loop brings the tool bar up to date, so then the start-up, automation included, is over.
+    const auto startedUp = [&] {
+        return std::ranges::any_of(TopWindowsOf(program.ProcessId()), [](HWND window) {
+            const HWND bar = FindDescendant(window, [](HWND each) {
+                return GetDlgCtrlID(each) == IDW_EDITOR_TOOLBAR && WindowClass(each) == TOOLBARCLASSNAMEA;
+            });
+            return bar && (SendMessage(bar, TB_GETSTATE, ID_WORKSPACE_ANIMATION, 0) & TBSTATE_ENABLED) == 0;
+        });
+    };
+    Await("the end of the start-up", [&] { return !program.IsRunning() || startedUp(); });
+    ASSERT_TRUE(program.IsRunning());
+    EXPECT_FALSE(AutomationClient::IsRegistered());
 }
 
 TEST_F(Shell, TheCommandLineOpensAJobWhosePathHoldsBlanksAndASwitchLetter)
@@ -206,6 +245,14 @@ TEST_F(Shell, TheCommandLineOpensAJobWhosePathHoldsBlanksAndASwitchLetter)
     program.Start("/O \"" + job + '"');
     EXPECT_TRUE(IsWindowVisible(program.Frame()));
     EXPECT_EVENTUALLY(program.Get("total"), "2");
+
+    // What the desktop runs to open a job must keep the program's path and the job's path whole.
+    char open[2 * MAX_PATH]{};
+    DWORD size = sizeof open;
+    ASSERT_EQ(RegGetValueA(HKEY_CLASSES_ROOT, "TessalFileType\\Shell\\Open\\Command", nullptr, RRF_RT_REG_SZ, nullptr,
+                           open, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(open, '"' + program.File("tessaly.exe") + R"(" "%1")");
 }
 
 TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
@@ -218,12 +265,14 @@ TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
     program.Post(ID_APP_EXIT);
     program.Answer("Save Changes ?", IDCANCEL);
 
-    // Only the frame's timer notices that the start file has come into being.
+    // Only the frame's timer notices that the start file has come into being, and it must not drop unsaved work.
     program.Control("file", "save");
     program.Control("file", "new");
+    program.Set("wait", "3");
     ASSERT_EQ(program.Get("total"), "1");
     ASSERT_TRUE(CopyFileA(program.File("FIRST.TLJ").c_str(), program.File("LATE.TMP").c_str(), TRUE));
     ASSERT_TRUE(MoveFileA(program.File("LATE.TMP").c_str(), late.c_str()));
+    program.Answer("Save Changes in", IDNO);
     EXPECT_EVENTUALLY(program.Get("total"), "2");
 }
 

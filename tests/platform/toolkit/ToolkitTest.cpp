@@ -136,6 +136,12 @@ TEST_F(Toolkit, StoredValuesAndDefaultsAreReadWithoutAWindow)
     EXPECT_EQ(record.Number("Number"), 4);
     EXPECT_TRUE(record.Flag("Check"));
     EXPECT_EQ(record.Text("choice"), "One");
+
+    // The program writes a flag as a number; a file edited by hand has it as text.
+    for (const auto& [stored, flag] : {std::pair{"1", true}, {"0", false}, {"true", true}, {"FALSE", false}}) {
+        first.Write("Check", stored);
+        EXPECT_EQ(ReadPageRecord(nullptr, IDD_TEST_BOUND).Flag("Check"), flag) << stored;
+    }
 }
 
 class TabsInABar : public Toolkit {
