@@ -83,15 +83,44 @@ TEST(Automation, ServesAProgramThatStartedHidden)
     EXPECT_EQ(program.Get("jobimage"), "00002 00000 Also unseen");
 }
 
+// The example asks under this caption, with each page on air, whether to take the next.
+constexpr const char* SHOW_CAPTION = "Tessaly show";
+
+HWND ShowQuestion(DWORD scriptProcessId)
+{
+    for (HWND window : TopWindowsOf(scriptProcessId))
+        if (IsWindowVisible(window) && WindowText(window) == SHOW_CAPTION)
+            return window;
+    return nullptr;
+}
+
 TEST(Automation, TheExampleScriptBuildsSavesAndPlaysItsShow)
 {
     Program program;
     program.Start();
     const std::string script = JoinPath(BuildPath("TESSALY_SOURCE"), "examples\\news-show.vbs");
     const std::string job = program.File("NEWS.TLJ");
-    const std::string command = "cscript //nologo \"" + script + "\" \"" + job + "\" /step <NUL";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string line = "cscript //nologo \"" + script + "\" \"" + job + "\" /step";
+    STARTUPINFOA startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    const UniqueHandle show{started.hProcess}, thread{started.hThread};
 
+    // Some script hosts end a failing script quietly and with success, so each page must be seen on air.
+    const auto ended = [&] { return WaitForSingleObject(show.get(), 0) == WAIT_OBJECT_0; };
+    const std::vector<std::string> pages{"Headlines", "Presenter", "Reporter", "Interview", "Credits"};
+    for (int page = 1; page <= std::ssize(pages); ++page) {
+        HWND question = nullptr;
+        Await(Format("page %d on air", page),
+              [&] { return (question = ShowQuestion(started.dwProcessId)) != nullptr || ended(); });
+        ASSERT_NE(question, nullptr) << "the script ended before page " << page;
+        EXPECT_EQ(program.Get("jobimage"), Format("%05d 00000 ", page) + pages[page - 1]);
+        PostMessage(question, WM_COMMAND, IDOK, 0);
+        Await("the question to go", [&] { return !IsWindow(question); });
+    }
+    Await("the script to end", ended);
+
+    // The show was saved before it played, and playing it changes nothing, so the program ends without asking.
     program.Exit();
     program.Start();
     program.Control("file", "open", job);
