@@ -136,7 +136,9 @@ TEST_F(Store, ThreeDraggedStillsJoinTheJobInOrderAndAirAfterARestart)
     ASSERT_EVENTUALLY(JobImages(), (Numbers{1, 2, 3}));
 
     Pick(2);
-    Drag(program.Frame(), Thumbnail(2), ScreenPoint(Tile(1), 70, 2));
+    // Pressed again where it was clicked, the thumbnail would take a double click, which airs the image.
+    const POINT besideTheClick{Thumbnail(2).x - 20, Thumbnail(2).y};
+    Drag(program.Frame(), besideTheClick, ScreenPoint(Tile(1), 70, 2));
     ASSERT_EVENTUALLY(JobImages(), (Numbers{1, 3, 2, 3}));
 
     // A drop by automation replaces the current item, wherever the last drag ended.

@@ -77,19 +77,22 @@ TEST_F(Strip, APlainDragCopiesBesideOrOntoATile)
 
 TEST_F(Strip, ACtrlDragMovesWithTimesAndWait)
 {
+    // A manual group starts each of its items at zero; only a timed one keeps the start that was typed.
+    program.Set("trigger", "timecode");
     program.Set("jobposition", "1");
     program.Set("in", "01:02:03:04");
     program.Set("wait", "37");
-    DragTile(0, Below(2), {VK_CONTROL});
-    ASSERT_EVENTUALLY(Job(), "bca");
-    DragTile(2, Middle(0), {VK_CONTROL});
+    DragTile(0, Middle(1), {VK_CONTROL});
     ASSERT_EVENTUALLY(Job(), "ac");
-
     program.Command(ID_WORKSPACE_SEQUENCER);
     EXPECT_EVENTUALLY(WindowText(program.Item(IDC_EVENT_IN)), "01:02:03:04");
     EXPECT_EQ(LeadingInt(WindowText(program.Item(IDC_EVENT_WAIT))), 37);
-    DragTile(1, Above(0), {VK_CONTROL});
-    EXPECT_EVENTUALLY(Job(), "ca");
+
+    // Further down the group its start follows the items before it, and its wait goes with it. Pressed where the
+    // last drag began, the tile would take a double click.
+    Drag(program.Frame(), Above(0), Below(1), {VK_CONTROL});
+    ASSERT_EVENTUALLY(Job(), "ca");
+    EXPECT_EVENTUALLY(LeadingInt(WindowText(program.Item(IDC_EVENT_WAIT))), 37);
 }
 
 TEST_F(Strip, ADragThatMissesOrIsInterruptedChangesNothing)

@@ -1,5 +1,6 @@
 #include "platform/cgeditor/play/PictureLibrary.h"
 
+#include "platform/base/Text.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/LiveRecord.h"
 #include "platform/image/PictureLoader.h"
@@ -28,16 +29,20 @@ PictureSource PictureLibrary::Source()
 
 SharedPicture PictureLibrary::Get(const std::string& name, int width, int height)
 {
+    return Lookup(name, width, height).picture;
+}
+
+const PictureLibrary::Entry& PictureLibrary::Lookup(const std::string& name, int width, int height)
+{
     const auto found = std::ranges::find_if(m_entries, [&](const Entry& entry) {
         return entry.width == width && entry.height == height && entry.name == name;
     });
     if (found != m_entries.end()) {
         m_entries.splice(m_entries.begin(), m_entries, found);
-        return found->picture;
+        return m_entries.front();
     }
 
-    const SharedPicture picture = Make(name, width, height);
-    m_entries.push_front({name, width, height, FileTimeOf(name), picture});
+    m_entries.push_front(Make(name, width, height));
     std::size_t pixels = 0;
     std::size_t kept = 0;
     for (const Entry& entry : m_entries) {
@@ -47,23 +52,30 @@ SharedPicture PictureLibrary::Get(const std::string& name, int width, int height
         ++kept;
     }
     m_entries.resize(kept);
-    return picture;
+    return m_entries.front();
 }
 
-SharedPicture PictureLibrary::Make(const std::string& name, int width, int height)
+PictureLibrary::Entry PictureLibrary::Make(const std::string& name, int width, int height)
 {
     if (width > 0) {
-        SharedPicture whole = Get(name, 0, 0);
-        if (!whole || (whole->width == width && whole->height == height))
-            return whole;
-        return Share(ScalePicture(*whole, width, height));
+        Entry whole = Lookup(name, 0, 0);
+        if (whole.picture && (whole.picture->width != width || whole.picture->height != height))
+            whole.picture = Share(ScalePicture(*whole.picture, width, height));
+        whole.width = width;
+        whole.height = height;
+        return whole;
     }
+    Entry made{.name = name, .file = name};
     if (IsAnimationPath(name)) {
         const auto clip = Animation(name);
-        return clip ? Share(clip->Screen(clip->frames.size() / 2)) : nullptr;
+        made.picture = clip ? Share(clip->Screen(clip->frames.size() / 2)) : nullptr;
     }
-    Picture picture = Fetch(name).picture;
-    return picture.Empty() ? nullptr : Share(std::move(picture));
+    else if (NamedPicture fetched = Fetch(name); !fetched.picture.Empty()) {
+        made.file = std::move(fetched.name);
+        made.picture = Share(std::move(fetched.picture));
+    }
+    made.fileTime = FileTimeOf(made.file);
+    return made;
 }
 
 std::shared_ptr<const AnimationClip> PictureLibrary::Animation(const std::string& name)
@@ -103,7 +115,9 @@ void PictureLibrary::Clear()
 
 void PictureLibrary::DropStale()
 {
-    m_entries.remove_if([](const Entry& entry) { return !entry.picture || entry.fileTime != FileTimeOf(entry.name); });
+    m_entries.remove_if([](const Entry& entry) {
+        return !entry.picture || !EqualsNoCase(entry.file, entry.name) || entry.fileTime != FileTimeOf(entry.file);
+    });
 }
 
 } // namespace cg

@@ -31,20 +31,23 @@ public:
     NamedPicture Browse(const char* title) const;
 
     void Clear();
-    // Forgets the pictures that were missing, and those whose file has changed.
+    // Forgets the pictures that were missing, those whose file has changed, and those that the program found under
+    // another name: a namesake nearer the program may have appeared since, or the named file come back.
     void DropStale();
 
 private:
     struct Entry {
         std::string name;
-        int width; // 0 for the picture's own size
-        int height;
-        std::uint64_t fileTime;
+        int width = 0; // 0 for the picture's own size
+        int height = 0;
+        std::string file; // where the program found it
+        std::uint64_t fileTime = 0;
         SharedPicture picture;
     };
 
+    const Entry& Lookup(const std::string& name, int width, int height);
     NamedPicture Request(const std::string& name, std::uint32_t flags, const char* title) const;
-    SharedPicture Make(const std::string& name, int width, int height);
+    Entry Make(const std::string& name, int width, int height);
 
     HWND m_frame = nullptr;
     std::list<Entry> m_entries; // the most recently used first
