@@ -54,7 +54,8 @@ protected:
         program.Control("file", "open", m_path);
     }
 
-    // Stills 1 to 3 are red, green and blue.
+    // Stills 1 to 3 are red, green and blue, with the titles Rose, Grass and Azure. Pasted, each gets a file name of
+    // its own, and that is what an item made from it is called: clip.bmp, clip-2.bmp and clip-3.bmp.
     void FillStore()
     {
         for (const auto& [title, colour] : {std::pair{"Rose", RED}, {"Grass", GREEN}, {"Azure", BLUE}}) {
@@ -240,6 +241,7 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "imagename", "99", 0, "Image not found"},
         {"get", "imagename", "x1", 0, "Bad argument"},
         {"get", "imagenumber", "absent.png", 0, "Image not found"},
+        {"get", "imagename", "3", 3, "clip-3.bmp"},
         {"get", "imagenumber", program.Get("imagename", "2abc"), 2, "2"},
         {"set", "storewindow", "normal"},
         {"set", "module", "store"},
@@ -271,12 +273,12 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "nextselected", "", 2, "2"},
         {"get", "nextselected", "", 3, "3"},
         {"get", "nextselected"},
-        {"get", "firstjobimage", "", 1, "00001 00001 Rose"},
-        {"get", "nextjobimage", "", 2, "00002 00002 Grass"},
+        {"get", "firstjobimage", "", 1, "00001 00001 clip.bmp"},
+        {"get", "nextjobimage", "", 2, "00002 00002 clip-2.bmp"},
         {"set", "module", "sequencer"},
         {"set", "jobposition", "1"},
         {"sequencer", "insert", "3"},
-        {"get", "firstjobimage", "", 3, "00001 00003 Azure"},
+        {"get", "firstjobimage", "", 3, "00001 00003 clip-3.bmp"},
         {"get", "total", "", 4, "4"},
     });
 }
