@@ -300,7 +300,9 @@ TEST_F(Language, PutsStillsAndPagesOnAir)
     program.Set("foldertojob", "0");
     Say({{"set", "jobposition", "2"}, {"take", ""}});
     EXPECT_EVENTUALLY(Centre(), GREEN);
+    // On-line output is for a job with a name: an untitled one would first ask the operator for it.
     Say({
+        {"file", "saveas", m_path},
         {"set", "module", "sequencer"},
         {"set", "jobposition", "1"},
         {"set", "online", "ON"},
@@ -339,6 +341,8 @@ TEST_F(Language, WorksWindowsAndButtons)
         {"get", "sequencerstatus", "", 1},
         {"set", "previewwindow"},
         {"get", "previewstatus", "", 1},
+        // A template is chosen as the operator chooses it, from the tool bar of the CG workspace.
+        {"set", "layout", "0"},
         {"set", "window", "minimized"},
     });
     EXPECT_TRUE(IsChecked(FindControl(program.Window(ProgramWindow::ChannelBar), IDC_CHANNEL_FIRST + 1)));
@@ -350,13 +354,10 @@ TEST_F(Language, WorksWindowsAndButtons)
     EXPECT_TRUE(IsChecked(program.Item(IDC_GRAB_FIELD_1)));
     Say({{"set", "framegrab", "grab"}, {"set", "framegrab", "storegrab"}, {"get", "total", "store", 1, "1"}});
 
-    // The background reaches the page, not the workspace that was in front.
+    // The background reaches the page, not the workspace that was in front, and the page keeps its template's text.
     const std::string picture = program.File("map.bmp");
     ASSERT_TRUE(WriteWholeFile(picture, DibToBmpFile(EncodeDib(Picture{64, 48, BLUE}, 24))));
-    Say({{"set", "layout", "0"},
-         {"set", "background", picture},
-         {"get", "previewstatus", "", 1},
-         {"file", "saveas", m_path}});
+    Say({{"set", "background", picture}, {"get", "previewstatus", "", 1}, {"file", "saveas", m_path}});
     Read(m_path);
     EXPECT_TRUE(EqualsNoCase(getLayoutBackground(&FindEvent(1, 2)->m_pLayout), picture));
     EXPECT_NE(CGDLL_getLayoutText(&FindEvent(1, 2)->m_pLayout), "");
