@@ -120,9 +120,14 @@ void InsertBeforeCurrent(const std::string& argument)
     g_pSeqEventEdit->OnLogUp();
     if (!NumberArgument(argument))
         return;
+    const EventRef logged{GetCurrentEvent()};
     // Unchecked, the shot box reads the number as a still's.
     CheckDlgButton(ShotBoxWindow(), IDC_SHOT_SOURCE, BST_UNCHECKED);
     FindInShotBox(argument);
+    // Finding the still also makes current an item that shows it already. The still belongs in the new item, and the
+    // other keeps its name and timing.
+    if (const CRollEvent* item = logged.Get())
+        GoToItem(EventToStripPos(item));
     g_pMainFrame->m_wndJobList->DropStoreSelectionAtCurrentItem();
 }
 

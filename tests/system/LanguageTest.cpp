@@ -54,7 +54,8 @@ protected:
         program.Control("file", "open", m_path);
     }
 
-    // Stills 1 to 3 are red, green and blue.
+    // Stills 1 to 3 are red, green and blue, with the titles Rose, Grass and Azure. Pasted, each gets a file name of
+    // its own, and that is what an item made from it is called: clip.bmp, clip-2.bmp and clip-3.bmp.
     void FillStore()
     {
         for (const auto& [title, colour] : {std::pair{"Rose", RED}, {"Grass", GREEN}, {"Azure", BLUE}}) {
@@ -240,6 +241,7 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "imagename", "99", 0, "Image not found"},
         {"get", "imagename", "x1", 0, "Bad argument"},
         {"get", "imagenumber", "absent.png", 0, "Image not found"},
+        {"get", "imagename", "3", 3, "clip-3.bmp"},
         {"get", "imagenumber", program.Get("imagename", "2abc"), 2, "2"},
         {"set", "storewindow", "normal"},
         {"set", "module", "store"},
@@ -271,12 +273,12 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "nextselected", "", 2, "2"},
         {"get", "nextselected", "", 3, "3"},
         {"get", "nextselected"},
-        {"get", "firstjobimage", "", 1, "00001 00001 Rose"},
-        {"get", "nextjobimage", "", 2, "00002 00002 Grass"},
+        {"get", "firstjobimage", "", 1, "00001 00001 clip.bmp"},
+        {"get", "nextjobimage", "", 2, "00002 00002 clip-2.bmp"},
         {"set", "module", "sequencer"},
         {"set", "jobposition", "1"},
         {"sequencer", "insert", "3"},
-        {"get", "firstjobimage", "", 3, "00001 00003 Azure"},
+        {"get", "firstjobimage", "", 3, "00001 00003 clip-3.bmp"},
         {"get", "total", "", 4, "4"},
     });
 }
@@ -298,7 +300,9 @@ TEST_F(Language, PutsStillsAndPagesOnAir)
     program.Set("foldertojob", "0");
     Say({{"set", "jobposition", "2"}, {"take", ""}});
     EXPECT_EVENTUALLY(Centre(), GREEN);
+    // On-line output is for a job with a name: an untitled one would first ask the operator for it.
     Say({
+        {"file", "saveas", m_path},
         {"set", "module", "sequencer"},
         {"set", "jobposition", "1"},
         {"set", "online", "ON"},
@@ -337,6 +341,8 @@ TEST_F(Language, WorksWindowsAndButtons)
         {"get", "sequencerstatus", "", 1},
         {"set", "previewwindow"},
         {"get", "previewstatus", "", 1},
+        // A template is chosen as the operator chooses it, from the tool bar of the CG workspace.
+        {"set", "layout", "0"},
         {"set", "window", "minimized"},
     });
     EXPECT_TRUE(IsChecked(FindControl(program.Window(ProgramWindow::ChannelBar), IDC_CHANNEL_FIRST + 1)));
@@ -348,13 +354,10 @@ TEST_F(Language, WorksWindowsAndButtons)
     EXPECT_TRUE(IsChecked(program.Item(IDC_GRAB_FIELD_1)));
     Say({{"set", "framegrab", "grab"}, {"set", "framegrab", "storegrab"}, {"get", "total", "store", 1, "1"}});
 
-    // The background reaches the page, not the workspace that was in front.
+    // The background reaches the page, not the workspace that was in front, and the page keeps its template's text.
     const std::string picture = program.File("map.bmp");
     ASSERT_TRUE(WriteWholeFile(picture, DibToBmpFile(EncodeDib(Picture{64, 48, BLUE}, 24))));
-    Say({{"set", "layout", "0"},
-         {"set", "background", picture},
-         {"get", "previewstatus", "", 1},
-         {"file", "saveas", m_path}});
+    Say({{"set", "background", picture}, {"get", "previewstatus", "", 1}, {"file", "saveas", m_path}});
     Read(m_path);
     EXPECT_TRUE(EqualsNoCase(getLayoutBackground(&FindEvent(1, 2)->m_pLayout), picture));
     EXPECT_NE(CGDLL_getLayoutText(&FindEvent(1, 2)->m_pLayout), "");

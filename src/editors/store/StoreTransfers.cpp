@@ -15,6 +15,8 @@ Bytes g_hPendingStoreDib;
 
 namespace {
 
+constexpr char CLIP_FILE_NAME[] = "clip.bmp";
+
 // Windows makes a DIB of a bitmap that is on the clipboard.
 Bytes ReadClipboardDib()
 {
@@ -66,8 +68,11 @@ void PasteClipboardToStore(const std::string& name, bool quiet)
     GetLocalTime(&now);
     StoreImageRecord image;
     image.title = name;
+    // The date and time tell the operator when it came. The file name is what the control language and the job's
+    // items know it by, so it must not be another image's: pastes within a second would otherwise share their path.
     image.path =
-        Format("\\%d-%d-%d\\%d:%d:%d\\clip.bmp", now.wDay, now.wMonth, now.wYear, now.wHour, now.wMinute, now.wSecond);
+        Format("\\%d-%d-%d\\%d:%d:%d\\", now.wDay, now.wMonth, now.wYear, now.wHour, now.wMinute, now.wSecond) +
+        StoreFreeFileName(CLIP_FILE_NAME);
     StoreAddImage(image, dib, quiet);
 }
 

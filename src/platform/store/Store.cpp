@@ -267,6 +267,19 @@ std::string StoreBaseName(std::string_view name)
     return std::string{SourceOfStorePath(name)};
 }
 
+std::string StoreFreeFileName(std::string_view name)
+{
+    // The first image of a name keeps it as it is.
+    constexpr int SECOND_OF_A_NAME = 2;
+    std::set<std::string, std::less<>> taken;
+    for (const auto& [number, image] : TheBrowser().catalog.All())
+        taken.insert(ToLower(image.fileName));
+    std::string free{name};
+    for (int count = SECOND_OF_A_NAME; taken.contains(ToLower(free)); ++count)
+        free = Format("%s-%d%s", StemOf(name).c_str(), count, ExtensionOf(name).c_str());
+    return free;
+}
+
 bool StoreReadImage(const PictureTargetRecord& target, const StoreImageRecord& record)
 {
     const StoreImageRecord* image = FindByName(record.path);

@@ -92,6 +92,9 @@ constexpr bool StoreIsOnCd(std::string_view)
 bool StoreQuickCheckIfAvail(std::string_view name);
 // The name without the store's own prefix: the path of the file that the image came from.
 std::string StoreBaseName(std::string_view name);
+// The file name itself when no image of the store has it (without regard to case), else the name with the first free
+// count before its extension: "clip.bmp", then "clip-2.bmp", "clip-3.bmp".
+std::string StoreFreeFileName(std::string_view name);
 
 // ---- Pictures
 

@@ -80,6 +80,16 @@ TEST_F(Store, AFileComesBackExactlyUnderAnyOfItsNamesAfterItIsGone)
     EXPECT_TRUE(StoreQuickCheckIfAvail(image.path));
 }
 
+TEST_F(Store, AFreeFileNameCountsPastTheNamesInUse)
+{
+    EXPECT_EQ(StoreFreeFileName("logo.png"), "logo.png");
+    EXPECT_EQ(StoreFreeFileName("CLIP.BMP"), "CLIP-2.BMP");
+    StoreImageRecord second;
+    second.path = "\\pasted\\Clip-2.bmp";
+    ASSERT_TRUE(StoreAddImage(second, EncodeDib(TestPicture(0), 32), true));
+    EXPECT_EQ(StoreFreeFileName("clip.bmp"), "clip-3.bmp");
+}
+
 TEST_F(Store, WhatIsNoPictureIsRefused)
 {
     ASSERT_TRUE(WriteWholeFile(folder.File("text.bmp"), AsBytes("BM, but no more than that")));
