@@ -203,12 +203,17 @@ void ReleaseMouse()
 
 void Click(POINT at, Keys held)
 {
-    const HeldKeys keys{held};
     MoveMouse(at);
+    // The pointer's way in reaches the program later than our keys do, and makes Wine forget the keys that we
+    // hold: so they go down only once the program has taken the move.
+    const HWND window = WindowFromPoint(at);
+    if (held.size() > 0)
+        LetThreadCatchUp(window);
+    const HeldKeys keys{held};
     PressMouse();
     ReleaseMouse();
     if (held.size() > 0)
-        LetThreadCatchUp(WindowFromPoint(at));
+        LetThreadCatchUp(window);
 }
 
 void Click(HWND window, Keys held)
