@@ -262,6 +262,17 @@ TEST_F(Storage, AWriteThatFailsAtAnyRecordFailsTheSave)
     EXPECT_EQ(GetJobModifiedState(), JOB_CHANGED);
 }
 
+// A save writes a new file beside the job, and other tools write jobs that are not open: the room that counts is
+// that of the file being written, wherever the open job lies.
+TEST_F(Storage, RoomIsMeasuredOnTheFileBeingWritten)
+{
+    BuildEveryKind();
+    for (const std::string& elsewhere : {""s, "Q:\\NO\\SUCH\\DRIVE\\NEWS.TLJ"s}) {
+        const ScopedValue job{g_szJobPath, elsewhere};
+        EXPECT_TRUE(Save()) << elsewhere;
+    }
+}
+
 TEST_F(Storage, APassOfChangesWritesOnlyWhatIsMarked)
 {
     Build("ab");

@@ -49,8 +49,6 @@ bool WriteAndReplace(const std::string& path)
     const bool isOpen = IsSamePath(path, g_szJobPath);
     const std::string unfinished = path + UNFINISHED_SUFFIX;
     const ScopeExit tidy{[&] { DbRemoveFile(unfinished); }};
-    // The record store watches the free space of the job path's drive.
-    const ScopedValue drive{g_szJobPath, path};
     const CWaitCursor wait;
     CPacifyDlg progress{g_pMainFrame->m_hWnd, "Creating New File...", CountAllEvents()};
     if (!WriteNewFile(unfinished, progress))

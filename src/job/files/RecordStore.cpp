@@ -35,7 +35,8 @@ bool CRecordStore::HasRoomFor(std::size_t size)
     const std::uint64_t needed = 2 * std::uint64_t{size} + SPARE_BYTES_PER_WRITE;
     if (m_spaceDb != g_hJobDb || m_spaceLeft <= needed) {
         m_spaceDb = g_hJobDb;
-        m_spaceLeft = CheckDiskSpace(g_szJobPath, needed);
+        // Not the job's path: a save writes a new file first, and a tool may write a job that is not open.
+        m_spaceLeft = CheckDiskSpace(DbPathOf(g_hJobDb), needed);
     }
     if (m_spaceLeft <= needed)
         return false;

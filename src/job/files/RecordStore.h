@@ -13,7 +13,7 @@ std::uint64_t CheckDiskSpace(const std::string& path, std::uint64_t bytes);
 // The gateway to the records of the open job database, g_hJobDb.
 class CRecordStore {
 public:
-    // Fails when the job's drive lacks twice the record's size and a little more.
+    // Fails when the drive of the job database's file lacks twice the record's size and a little more.
     [[nodiscard]] bool WriteRecord(JobRecordKey key, ByteView data);
     // Empty when the record is absent.
     Bytes ReadRecord(JobRecordKey key) const;

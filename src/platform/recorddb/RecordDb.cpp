@@ -133,6 +133,12 @@ std::optional<DbKey> DbNext(DbHandle db, DbKey key, DbName* name)
     return table ? table->Seek(std::int64_t{key} + 1, name) : std::nullopt;
 }
 
+std::string DbPathOf(DbHandle db)
+{
+    const RecordTable* table = g_handles.Find(db);
+    return table ? table->File()->Path() : std::string{};
+}
+
 std::uint64_t DbFreeSpace(const std::string& path)
 {
     std::string folder = FullPath(path);

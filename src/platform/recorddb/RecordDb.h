@@ -54,6 +54,9 @@ bool DbDelete(DbHandle db, DbKey key);
 std::optional<DbKey> DbFirst(DbHandle db, DbKey key, DbName* name = nullptr);
 std::optional<DbKey> DbNext(DbHandle db, DbKey key, DbName* name = nullptr);
 
+// The full path of the file behind a handle, named tables included. Empty for none.
+std::string DbPathOf(DbHandle db);
+
 // Free bytes on the drive or share of a path, which need not exist. 0 when unknown.
 std::uint64_t DbFreeSpace(const std::string& path);
 

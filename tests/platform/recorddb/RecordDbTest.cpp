@@ -159,6 +159,7 @@ TEST_F(RecordDbTest, PathsThatNameNothing)
     EXPECT_GT(DbFreeSpace(m_folder.File("no\\such\\file.dat")), 0U);
     EXPECT_EQ(DbOpen(m_folder.File("no\\such\\file.dat")), DB_NO_HANDLE);
     EXPECT_EQ(DbOpen(""), DB_NO_HANDLE);
+    EXPECT_EQ(DbPathOf(DB_NO_HANDLE), "");
     EXPECT_EQ(DbOpenToRead(m_path), DB_NO_HANDLE);
     EXPECT_FALSE(FileExists(m_path));
 }
