@@ -142,7 +142,8 @@ TEST_F(Sequencer, TheKeysStepPastCommentsAndGroupsAndLogNewPages)
     PressKey(VK_DOWN);
     ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "note");
 
-    PressKey('L', {VK_CONTROL});
+    // Log Down starts from the selected row; Ctrl+L logs after the job strip's item, which a comment never is.
+    program.Command(ID_LOG_DOWN);
     AwaitSelection({4});
     TypeOver(IDC_EVENT_NAME, "After");
     PressKey('L', {VK_CONTROL, VK_SHIFT});
@@ -333,12 +334,23 @@ TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)
     ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "Tumble");
     EXPECT_EQ(SavedValues(FIELD_PATTERN), (std::vector{36, 66}));
 
+    const auto chosen = static_cast<std::uint32_t>(std::time(nullptr));
     Click(Control(IDC_EVENT_PATTERN_LAST));
     ListBox_SetCurSel(GetDlgItem(program.AwaitDialog("Registry Manager"), IDC_REG_LIST), 1);
     program.Answer("Registry Manager", IDC_REG_LOAD);
     EXPECT_EVENTUALLY(IsChecked(Control(IDC_EVENT_PATTERN_FIRST + 4)), true);
     EXPECT_EQ(Saved(), "[One] A Fly away");
-    EXPECT_EQ(FindEvent(1, 3)->m_pLayout, Bytes(64, 5));
+
+    // The event keeps the item's data, stamped with the time at which it took the effect.
+    constexpr std::size_t STAMP_AT = 28;
+    Bytes effect = FindEvent(1, 3)->m_pLayout;
+    ASSERT_EQ(effect.size(), 64U);
+    ByteReader stamp{ByteView{effect}.subspan(STAMP_AT)};
+    const std::uint32_t stamped = stamp.UInt32();
+    EXPECT_GE(stamped, chosen);
+    EXPECT_LE(stamped, std::time(nullptr));
+    std::fill_n(effect.begin() + STAMP_AT, sizeof(std::uint32_t), 5);
+    EXPECT_EQ(effect, Bytes(64, 5));
 }
 
 TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
