@@ -1,8 +1,13 @@
 // The automation object as clients meet it: its members, its life, and a real script.
 
+#include "playout/run/RunIds.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -127,6 +132,50 @@ TEST(Automation, TheExampleScriptBuildsSavesAndPlaysItsShow)
     EXPECT_EQ(program.Get("total"), "5");
     EXPECT_EQ(program.Get("firstjobimage"), "00001 00000 Headlines");
     EXPECT_EQ(program.Get("nextjobimage"), "00002 00000 Presenter");
+}
+
+// A client's take that waits for its trigger holds that client's call; the operator's every way out must end it,
+// whichever workspace is in front.
+TEST(Automation, AWaitingTakeEndsOnStopEscAndRunStopInEveryWorkspace)
+{
+    constexpr long WAIT_FOR_EVERY_EVENT = 4;
+    Program program;
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Set("trigger", "manual");
+    program.Control("file", "saveas", program.File("WAIT.TLJ"));
+    program.Set("online", "on");
+    // The run page is there, though not on show, in every workspace.
+    HWND status = nullptr;
+    Await("the run page", [&] {
+        for (const HWND window : TopWindowsOf(program.ProcessId()))
+            status = status ? status : FindControl(window, IDC_RUN_STATUS);
+        return status != nullptr;
+    });
+
+    const std::pair<const char*, std::function<void()>> stops[]{
+        {"Stop", [&] { PostMessage(program.Frame(), WM_COMMAND, IDC_RUN_STOP, 0); }},
+        {"Esc", [&] { PostMessage(program.Frame(), WM_KEYDOWN, VK_ESCAPE, 1); }},
+        {"run stop", [&] { program.Control("run", "stop"); }},
+    };
+    for (const char* workspace : {"cg", "store", "sequencer"}) {
+        for (const auto& [name, stop] : stops) {
+            program.Set("module", workspace);
+            std::atomic<bool> returned = false;
+            std::jthread client{[&] {
+                CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                AutomationClient{}.TryCall("Take", {WAIT_FOR_EVERY_EVENT});
+                returned = true;
+                CoUninitialize();
+            }};
+            Await("the take to wait for the space bar", [&] { return WindowText(status).starts_with("Waiting"); });
+            stop();
+            EXPECT_TRUE(WaitUntil([&] { return returned.load(); })) << name << " in " << workspace;
+            // Frees a take that the stop missed, so that the test can go on.
+            if (!returned)
+                PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1);
+        }
+    }
 }
 
 } // namespace

@@ -121,6 +121,16 @@ void PlayDirect()
     g_pRunPanel->Post(WM_COMMAND, IDC_RUN_JOB, reinterpret_cast<LPARAM>(g_pRunPanel->Item(IDC_RUN_FOCUS_HOLDER)));
 }
 
+// The operator's Stop ends a take's wait whichever workspace is in front: the take may have come from another
+// program, or been started before the workspace changed.
+Outcome StopPlayout(const FrameCommand&)
+{
+    if (!g_pRunPanel)
+        return Outcome::PassOn;
+    g_pRunPanel->OnStop();
+    return Outcome::Done;
+}
+
 void ShowEditEvent()
 {
     if (!g_pRunPanel || !g_pRunPanel->IsShown())
@@ -177,6 +187,7 @@ constexpr CommandEntry COMMANDS[] = {
     {ID_ONLINE_TOGGLE, Run<ToggleOnLine>},
     {ID_GO_ONLINE, Run<GoOnLine>},
     {ID_PLAY_DIRECT, Run<PlayDirect>},
+    {IDC_RUN_STOP, StopPlayout},
     {ID_SHOW_EDIT_EVENT, Run<ShowEditEvent>},
     {ID_SHOW_SEQUENCER_PAGES, RunFrame<&CMainFrame::ShowOnLineState>},
     {ID_REDRAW_EVENT_EDITOR, Run<RedrawEventEditor>},
