@@ -160,6 +160,28 @@ TEST_F(JobFile, ALockedFileIsNeitherOpenedNorOverwritten)
     EXPECT_EQ(Total(), 2);
 }
 
+// The untitled job's file goes at exit, so no job is saved under its name; a long name is kept whole.
+TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
+{
+    const std::string untitled = program.File("UNTITLED.TLX");
+    program.Control("file", "saveas", untitled);
+    EXPECT_EQ(program.Get("jobname"), job);
+
+    constexpr std::size_t LONGER_THAN_A_MENU_ENTRY = 150;
+    const std::string folder = program.File(std::string(LONGER_THAN_A_MENU_ENTRY, 'F'));
+    const std::string deep = ToUpper(JoinPath(folder, "DEEP.TLJ"));
+    ASSERT_TRUE(MakeFolders(folder));
+    program.Post(COMMAND_SAVE_AS);
+    program.AnswerFileDialog(deep);
+    EXPECT_EVENTUALLY(program.Get("jobname"), deep);
+    EXPECT_FALSE(FileExists(untitled));
+
+    CloseJob();
+    ExpectMessages(ReopenJob(), {});
+    EXPECT_EQ(program.Get("jobname"), deep);
+    EXPECT_EQ(PageNames(ReadRecords(deep)), (Texts{"One", "Two"}));
+}
+
 TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)
 {
     CloseJob();
