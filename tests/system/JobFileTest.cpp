@@ -186,7 +186,8 @@ TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)
 {
     CloseJob();
     program.Set("text", "Untitled work");
-    program.Remote().Call("FileIO", {REMOTE_OPEN, job, PROMPT_SAVE});
+    // Clients have always been told FALSE, whatever came of it.
+    EXPECT_EQ(program.Remote().Call("FileIO", {REMOTE_OPEN, job, PROMPT_SAVE}).number, 0);
     EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
     EXPECT_EQ(PageNames(ReadRecords(program.File("00000001.TLJ"))), Texts{"Untitled work"});
     EXPECT_EQ(program.Get("jobname"), job);
