@@ -98,15 +98,24 @@ TEST_F(JobFile, AJobTooLargeToCheckIsNeverShownInPart)
     constexpr DbKey UNUSED_KEY = 50;
     large[UNUSED_KEY].resize(16'000'000);
     const Bytes mark = CopyBytes(AsBytes("a mark to find the record by"));
-    std::ranges::copy(mark, large.at(2'001'000).end() - std::ssize(mark));
-    WriteRecords(job, large);
-    Bytes damaged = Content(job);
-    std::ranges::search(damaged, mark).front() ^= 1;
-    ASSERT_TRUE(WriteWholeFile(job, damaged) && WriteWholeFile(backup, sound));
+    // A group's header, whose loss the groups after it give away, and the job's editor data, which nothing else shows.
+    constexpr DbKey EDITOR_DATA = 5;
+    for (const DbKey key : {DbKey{2'001'000}, EDITOR_DATA}) {
+        SCOPED_TRACE(key);
+        Records records = large;
+        Bytes& record = records[key];
+        record.resize(std::max(record.size(), mark.size()));
+        std::ranges::copy(mark, record.end() - std::ssize(mark));
+        WriteRecords(job, records);
+        Bytes damaged = Content(job);
+        std::ranges::search(damaged, mark).front() ^= 1;
+        ASSERT_TRUE(WriteWholeFile(job, damaged) && WriteWholeFile(backup, sound));
 
-    ExpectMessages(ReopenJob(), {FAULT});
-    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
-    EXPECT_TRUE(IsKeptAside(damaged));
+        ExpectMessages(ReopenJob(), {FAULT});
+        EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+        EXPECT_TRUE(IsKeptAside(damaged));
+        CloseJob();
+    }
 }
 
 TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
@@ -204,6 +213,9 @@ TEST_F(JobFile, AStillsPathOpensItsJobAtItsItem)
     program.Start("C:\\PXS\\2.PXS");
     EXPECT_EVENTUALLY(program.Get("jobname"), "C:\\PXS.TLJ");
     EXPECT_EQ(program.Get("jobposition"), "2");
+    // Any other open starts at the first item.
+    program.Control("file", "open", "C:\\PXS.TLJ");
+    EXPECT_EQ(program.Get("jobposition"), "1");
 }
 
 } // namespace
