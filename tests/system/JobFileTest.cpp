@@ -98,15 +98,24 @@ TEST_F(JobFile, AJobTooLargeToCheckIsNeverShownInPart)
     constexpr DbKey UNUSED_KEY = 50;
     large[UNUSED_KEY].resize(16'000'000);
     const Bytes mark = CopyBytes(AsBytes("a mark to find the record by"));
-    std::ranges::copy(mark, large.at(2'001'000).end() - std::ssize(mark));
-    WriteRecords(job, large);
-    Bytes damaged = Content(job);
-    std::ranges::search(damaged, mark).front() ^= 1;
-    ASSERT_TRUE(WriteWholeFile(job, damaged) && WriteWholeFile(backup, sound));
+    // A group's header, whose loss the groups after it give away, and the job's editor data, which nothing else shows.
+    constexpr DbKey EDITOR_DATA = 5;
+    for (const DbKey key : {DbKey{2'001'000}, EDITOR_DATA}) {
+        SCOPED_TRACE(key);
+        Records records = large;
+        Bytes& record = records[key];
+        record.resize(std::max(record.size(), mark.size()));
+        std::ranges::copy(mark, record.end() - std::ssize(mark));
+        WriteRecords(job, records);
+        Bytes damaged = Content(job);
+        std::ranges::search(damaged, mark).front() ^= 1;
+        ASSERT_TRUE(WriteWholeFile(job, damaged) && WriteWholeFile(backup, sound));
 
-    ExpectMessages(ReopenJob(), {FAULT});
-    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
-    EXPECT_TRUE(IsKeptAside(damaged));
+        ExpectMessages(ReopenJob(), {FAULT});
+        EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+        EXPECT_TRUE(IsKeptAside(damaged));
+        CloseJob();
+    }
 }
 
 TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
@@ -160,11 +169,34 @@ TEST_F(JobFile, ALockedFileIsNeitherOpenedNorOverwritten)
     EXPECT_EQ(Total(), 2);
 }
 
+// The untitled job's file goes at exit, so no job is saved under its name; a long name is kept whole.
+TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
+{
+    const std::string untitled = program.File("UNTITLED.TLX");
+    program.Control("file", "saveas", untitled);
+    EXPECT_EQ(program.Get("jobname"), job);
+
+    constexpr std::size_t LONGER_THAN_A_MENU_ENTRY = 150;
+    const std::string folder = program.File(std::string(LONGER_THAN_A_MENU_ENTRY, 'F'));
+    const std::string deep = ToUpper(JoinPath(folder, "DEEP.TLJ"));
+    ASSERT_TRUE(MakeFolders(folder));
+    program.Post(COMMAND_SAVE_AS);
+    program.AnswerFileDialog(deep);
+    EXPECT_EVENTUALLY(program.Get("jobname"), deep);
+    EXPECT_FALSE(FileExists(untitled));
+
+    CloseJob();
+    ExpectMessages(ReopenJob(), {});
+    EXPECT_EQ(program.Get("jobname"), deep);
+    EXPECT_EQ(PageNames(ReadRecords(deep)), (Texts{"One", "Two"}));
+}
+
 TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)
 {
     CloseJob();
     program.Set("text", "Untitled work");
-    program.Remote().Call("FileIO", {REMOTE_OPEN, job, PROMPT_SAVE});
+    // Clients have always been told FALSE, whatever came of it.
+    EXPECT_EQ(program.Remote().Call("FileIO", {REMOTE_OPEN, job, PROMPT_SAVE}).number, 0);
     EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
     EXPECT_EQ(PageNames(ReadRecords(program.File("00000001.TLJ"))), Texts{"Untitled work"});
     EXPECT_EQ(program.Get("jobname"), job);
@@ -181,6 +213,9 @@ TEST_F(JobFile, AStillsPathOpensItsJobAtItsItem)
     program.Start("C:\\PXS\\2.PXS");
     EXPECT_EVENTUALLY(program.Get("jobname"), "C:\\PXS.TLJ");
     EXPECT_EQ(program.Get("jobposition"), "2");
+    // Any other open starts at the first item.
+    program.Control("file", "open", "C:\\PXS.TLJ");
+    EXPECT_EQ(program.Get("jobposition"), "1");
 }
 
 } // namespace

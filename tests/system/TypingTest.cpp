@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "tests/system/support/JobFiles.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,35 @@ TEST_F(Typing, ThreeTypedPagesSurviveSaveAndRestartEachOnItsOwnTile)
     program.Start();
     EXPECT_EQ(AllNames(), texts);
     EXPECT_EVENTUALLY((std::set{TilePixels(0), TilePixels(1), TilePixels(2)}.size()), texts.size());
+}
+
+// A DVE's effect is made in an editor of its own: typing while one is current leaves it as it was.
+TEST_F(Typing, TypingWhileADveIsCurrentLeavesItsEffect)
+{
+    constexpr DbKey SECOND_ITEM = 1'003'000;
+    constexpr DbKey PAGE_RECORD = SECOND_ITEM + 110;
+    constexpr DbKey EFFECT_RECORD = SECOND_ITEM + 120;
+    constexpr std::uint8_t DVE_KIND = 12;
+    const std::string job = program.File("DVE.TLJ");
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", job);
+    program.Control("file", "new");
+    Records records = ReadRecords(job);
+    records.at(SECOND_ITEM).at(0) = DVE_KIND;
+    records[EFFECT_RECORD] = records.at(PAGE_RECORD);
+    records.erase(PAGE_RECORD);
+    WriteRecords(job, records);
+
+    program.Control("file", "open", job);
+    program.Set("jobposition", "2");
+    Type("typed");
+    // Keys are handled in order, so once the logged page is there, so is all that was typed before it.
+    PressKey('L', {VK_CONTROL});
+    ASSERT_EVENTUALLY(program.Get("total"), "3");
+    program.Control("file", "save");
+    const Records saved = ReadRecords(job);
+    ASSERT_TRUE(saved.contains(EFFECT_RECORD));
+    EXPECT_TRUE(saved.at(EFFECT_RECORD) == records.at(EFFECT_RECORD));
 }
 
 TEST_F(Typing, ClipboardKeysActOnce)
