@@ -1,8 +1,9 @@
 #include "platform/board/Blend.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace board {
 namespace {
@@ -36,12 +37,113 @@ void MixFour(const Pixel* from, const Pixel* to, Pixel* out, __m128i weights)
                      _mm_or_si128(_mm_srli_epi16(even, WEIGHT_BITS), _mm_andnot_si128(evenMask, odd)));
 }
 
+// Each pixel from `to` where `chosen` is set, else from `from`.
+void PickFour(const Pixel* from, const Pixel* to, Pixel* out, __m128i chosen)
+{
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_and_si128(chosen, b), _mm_andnot_si128(chosen, a)));
+}
+
+// Whether each of the eight 16-bit lanes of `lanes` equals that of `value`.
+bool IsEvery(__m128i lanes, __m128i value)
+{
+    constexpr int EVERY_BYTE = 0xFFFF;
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(lanes, value)) == EVERY_BYTE;
+}
+
+void CopyEight(const Pixel* from, Pixel* out)
+{
+    const auto* source = reinterpret_cast<const __m128i*>(from);
+    auto* target = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(target, _mm_loadu_si128(source));
+    _mm_storeu_si128(target + 1, _mm_loadu_si128(source + 1));
+}
+
+// The same loops eight pixels at a time, for processors that can; each returns how many pixels it did, and the
+// narrow loops finish the rest.
+bool HasWideVectors()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+constexpr std::size_t WIDE_AT_ONCE = sizeof(__m256i) / sizeof(Pixel);
+
+[[gnu::target("avx2")]] void MixEight(const Pixel* from, const Pixel* to, Pixel* out, __m256i weights)
+{
+    const __m256i evenMask = _mm256_set1_epi16(CHANNEL_MAX);
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(FULL_WEIGHT), weights);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i even = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, evenMask), rest),
+                                          _mm256_mullo_epi16(_mm256_and_si256(b, evenMask), weights));
+    const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(a, 8), rest),
+                                         _mm256_mullo_epi16(_mm256_srli_epi16(b, 8), weights));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_or_si256(_mm256_srli_epi16(even, WEIGHT_BITS), _mm256_andnot_si256(evenMask, odd)));
+}
+
+[[gnu::target("avx2")]] void PickEight(const Pixel* from, const Pixel* to, Pixel* out, __m256i chosen)
+{
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(a, b, chosen));
+}
+
+[[gnu::target("avx2")]] std::size_t MixWide(const Pixel* from, const Pixel* to, Pixel* out, std::size_t count,
+                                            int weight)
+{
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(weight));
+    std::size_t i = 0;
+    for (; i + WIDE_AT_ONCE <= count; i += WIDE_AT_ONCE)
+        MixEight(from + i, to + i, out + i, weights);
+    return i;
+}
+
+// Sixteen pixels at a time; their per-pixel lanes come in the order 0-3, 8-11 and 4-7, 12-15 from unpacking,
+// and are put back in order.
+[[gnu::target("avx2")]] std::size_t MixByOrderWide(const Pixel* from, const Pixel* to, Pixel* out, std::size_t count,
+                                                   const std::int16_t* order, int level, int softness)
+{
+    constexpr std::size_t AT_ONCE_WITH_ORDERS = 2 * WIDE_AT_ONCE;
+    constexpr int LOW_HALVES = 0x20;
+    constexpr int HIGH_HALVES = 0x31;
+    const int up = std::max(WEIGHT_BITS - softness, 0);
+    const int down = std::max(softness - WEIGHT_BITS, 0);
+    const __m256i levels = _mm256_set1_epi16(static_cast<short>(level));
+    const __m256i widths = _mm256_set1_epi16(static_cast<short>(1 << softness));
+    std::size_t i = 0;
+    for (; i + AT_ONCE_WITH_ORDERS <= count; i += AT_ONCE_WITH_ORDERS) {
+        const __m256i orders = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(order + i));
+        const __m256i passed = _mm256_min_epi16(_mm256_subs_epu16(levels, orders), widths);
+        const __m256i arrived = _mm256_cmpeq_epi16(passed, widths);
+        const __m256i sided = _mm256_or_si256(arrived, _mm256_cmpeq_epi16(passed, _mm256_setzero_si256()));
+        const bool picked = _mm256_movemask_epi8(sided) == -1;
+        const __m256i lanes = picked ? arrived : _mm256_srli_epi16(_mm256_slli_epi16(passed, up), down);
+        const __m256i low = _mm256_unpacklo_epi16(lanes, lanes);
+        const __m256i high = _mm256_unpackhi_epi16(lanes, lanes);
+        const __m256i first = _mm256_permute2x128_si256(low, high, LOW_HALVES);
+        const __m256i second = _mm256_permute2x128_si256(low, high, HIGH_HALVES);
+        if (picked) {
+            PickEight(from + i, to + i, out + i, first);
+            PickEight(from + i + WIDE_AT_ONCE, to + i + WIDE_AT_ONCE, out + i + WIDE_AT_ONCE, second);
+        }
+        else {
+            MixEight(from + i, to + i, out + i, first);
+            MixEight(from + i + WIDE_AT_ONCE, to + i + WIDE_AT_ONCE, out + i + WIDE_AT_ONCE, second);
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 void Mix(const Pixel* from, const Pixel* to, Pixel* out, std::size_t count, int weight)
 {
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
-    std::size_t i = 0;
+    std::size_t i = HasWideVectors() ? MixWide(from, to, out, count, weight) : 0;
     for (; i + AT_ONCE <= count; i += AT_ONCE)
         MixFour(from + i, to + i, out + i, weights);
     for (; i < count; ++i)
@@ -56,14 +158,40 @@ void MixByOrder(const Pixel* from, const Pixel* to, Pixel* out, std::size_t coun
     const int down = std::max(softness - WEIGHT_BITS, 0);
     const __m128i levels = _mm_set1_epi16(static_cast<short>(level));
     const __m128i widths = _mm_set1_epi16(static_cast<short>(width));
-    std::size_t i = 0;
-    for (; i + AT_ONCE <= count; i += AT_ONCE) {
-        const __m128i orders = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(order + i));
-        const __m128i passed = _mm_min_epi16(_mm_subs_epu16(levels, _mm_unpacklo_epi16(orders, orders)), widths);
-        MixFour(from + i, to + i, out + i, _mm_srli_epi16(_mm_slli_epi16(passed, up), down));
+    const auto passedOf = [&](__m128i orders) { return _mm_min_epi16(_mm_subs_epu16(levels, orders), widths); };
+    std::size_t i = HasWideVectors() ? MixByOrderWide(from, to, out, count, order, level, softness) : 0;
+    // Most pixels lie wholly on one side of the edge: each takes the pixel of its side, which is what mixing
+    // with a weight of 0 or full gives, and is cheaper.
+    for (; i + 2 * AT_ONCE <= count; i += 2 * AT_ONCE) {
+        const __m128i passed = passedOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(order + i)));
+        const __m128i arrived = _mm_cmpeq_epi16(passed, widths);
+        if (IsEvery(_mm_or_si128(arrived, _mm_cmpeq_epi16(passed, _mm_setzero_si128())), _mm_set1_epi16(-1))) {
+            PickFour(from + i, to + i, out + i, _mm_unpacklo_epi16(arrived, arrived));
+            PickFour(from + i + AT_ONCE, to + i + AT_ONCE, out + i + AT_ONCE, _mm_unpackhi_epi16(arrived, arrived));
+        }
+        else {
+            const __m128i weights = _mm_srli_epi16(_mm_slli_epi16(passed, up), down);
+            MixFour(from + i, to + i, out + i, _mm_unpacklo_epi16(weights, weights));
+            MixFour(from + i + AT_ONCE, to + i + AT_ONCE, out + i + AT_ONCE, _mm_unpackhi_epi16(weights, weights));
+        }
     }
     for (; i < count; ++i)
         out[i] = MixOne(from[i], to[i], std::clamp(level - order[i], 0, width) << up >> down);
+}
+
+void CopyPixels(const Pixel* from, Pixel* out, std::size_t count)
+{
+    // Beyond this the library's copy is faster; below it, calling it costs more than copying.
+    constexpr std::size_t LONG_RUN = 256;
+    if (count >= LONG_RUN) {
+        std::memcpy(out, from, count * sizeof(Pixel));
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + 2 * AT_ONCE <= count; i += 2 * AT_ONCE)
+        CopyEight(from + i, out + i);
+    for (; i < count; ++i)
+        out[i] = from[i];
 }
 
 void KeyOver(const Pixel* top, Pixel* out, std::size_t count)

@@ -15,6 +15,9 @@ void Mix(const Pixel* from, const Pixel* to, Pixel* out, std::size_t count, int 
 void MixByOrder(const Pixel* from, const Pixel* to, Pixel* out, std::size_t count, const std::int16_t* order, int level,
                 int softness);
 
+// Copies pixels; short runs without the cost of a call to the library.
+void CopyPixels(const Pixel* from, Pixel* out, std::size_t count);
+
 // Lays `top` over `out`.
 void KeyOver(const Pixel* top, Pixel* out, std::size_t count);
 

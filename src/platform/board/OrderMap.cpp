@@ -1,5 +1,7 @@
 #include "platform/board/OrderMap.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -118,6 +120,47 @@ OrderMap MakeOrderMap(Effect effect, int shape, int size, int width, int height)
         });
     MeasureRuns(map);
     return map;
+}
+
+namespace {
+
+Side SideOf(const OrderMap::Run& run, int level, int passed)
+{
+    return run.first >= level ? Side::Old : run.last <= passed ? Side::New : Side::Edge;
+}
+
+// SideOf for four runs, as the numbers of their sides in 32-bit lanes.
+__m128i SidesOfFour(const OrderMap::Run* runs, __m128i levels, __m128i passed)
+{
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(runs));
+    // The low half of each lane is the first order of a run, and the high half its last.
+    const __m128i notOld = _mm_srli_epi32(_mm_slli_epi32(_mm_cmplt_epi16(both, levels), 16), 31);
+    const __m128i notNew = _mm_srli_epi32(_mm_cmpgt_epi16(both, passed), 31);
+    return _mm_add_epi32(notOld, _mm_and_si128(notOld, notNew));
+}
+
+} // namespace
+
+void SidesOfRuns(std::span<const OrderMap::Run> runs, int level, int passed, Side* sides)
+{
+    static_assert(sizeof(OrderMap::Run) == 2 * sizeof(std::int16_t));
+    static_assert(static_cast<int>(Side::New) == 1 && static_cast<int>(Side::Edge) == 2);
+    constexpr std::size_t AT_ONCE = 16;
+    constexpr std::size_t QUARTER = AT_ONCE / 4;
+    const __m128i levels = _mm_set1_epi16(static_cast<short>(level));
+    const __m128i passedOrders = _mm_set1_epi16(static_cast<short>(passed));
+    const std::size_t count = runs.size();
+    std::size_t i = 0;
+    for (; i + AT_ONCE <= count; i += AT_ONCE) {
+        const auto four = [&](std::size_t quarter) {
+            return SidesOfFour(&runs[i + quarter * QUARTER], levels, passedOrders);
+        };
+        const __m128i low = _mm_packs_epi32(four(0), four(1));
+        const __m128i high = _mm_packs_epi32(four(2), four(3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sides + i), _mm_packus_epi16(low, high));
+    }
+    for (; i < count; ++i)
+        sides[i] = SideOf(runs[i], level, passed);
 }
 
 } // namespace board

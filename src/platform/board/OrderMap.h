@@ -3,6 +3,7 @@
 #include "platform/board/Transition.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace board {
@@ -27,5 +28,17 @@ struct OrderMap {
 
 // `shape` is 0 to 31 and `size` 1 to 5.
 OrderMap MakeOrderMap(Effect effect, int shape, int size, int width, int height);
+
+// Where a run of pixels lies while the moving edge spans the orders above `passed` up to `level`: not reached yet,
+// wholly passed, or partly on the edge.
+enum class Side : std::uint8_t {
+    Old,
+    New,
+    Edge,
+    Stop, // past the last run
+};
+
+// The side of each of `runs`, into `sides`, which has room for them all.
+void SidesOfRuns(std::span<const OrderMap::Run> runs, int level, int passed, Side* sides);
 
 } // namespace board

@@ -73,6 +73,50 @@ TEST(Transitions, APushMovesBothPictures)
     EXPECT_EQ(out.At(45, 0), PIXEL_WHITE);
 }
 
+// Frames drawn before the renderer was made faster, as checksums: a faster way must draw the very same pixels.
+// The raster is not a multiple of the renderer's 16-pixel runs, so that runs straddle rows, and holds more than
+// the 4096 runs that it classifies at once; the pictures vary in every channel, alpha included, so that each
+// blend shows.
+TEST(Transitions, DrawTheSamePixelsAsBefore)
+{
+    constexpr int WIDTH = 390;
+    constexpr int HEIGHT = 190;
+    Picture from{WIDTH, HEIGHT};
+    Picture to{WIDTH, HEIGHT};
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            from.At(x, y) = MakePixel(x % 256, y * 3 % 256, (x + y) % 256);
+            const unsigned alpha = 128 + (x * y) % 128;
+            to.At(x, y) = MakePixel(x * y % alpha, (x ^ y) % alpha, y % alpha, alpha);
+        }
+    const auto checksum = [](std::uint64_t sum, const Picture& picture) {
+        constexpr std::uint64_t PRIME = 0x100000001B3;
+        for (const Pixel pixel : picture.pixels)
+            sum = (sum ^ pixel) * PRIME;
+        return sum;
+    };
+    const struct {
+        Effect effect;
+        std::uint64_t sum;
+    } cases[] = {
+        {Effect::Wipe, 8691675601141354419ULL},    {Effect::Tile, 13546607516891691589ULL},
+        {Effect::Louvre, 15416521662037827389ULL}, {Effect::Dissolve, 2860256556473179429ULL},
+        {Effect::Push, 12973234206533315841ULL},
+    };
+    Picture out{WIDTH, HEIGHT};
+    for (const auto& [effect, sum] : cases) {
+        std::uint64_t drawn = 0xCBF29CE484222325;
+        for (int pattern = 0; pattern < 64; ++pattern) {
+            const TransitionRenderer renderer{{effect, pattern, 1 + pattern % 5}, WIDTH, HEIGHT};
+            for (const double progress : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+                renderer.Render(from, to, progress, out);
+                drawn = checksum(drawn, out);
+            }
+        }
+        EXPECT_EQ(drawn, sum) << "effect " << static_cast<int>(effect);
+    }
+}
+
 TEST(Transitions, NoTwoPatternsHaveTheSamePicture)
 {
     std::set<std::vector<Pixel>> pictures;
