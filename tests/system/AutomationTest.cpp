@@ -1,5 +1,6 @@
 // The automation object as clients meet it: its members, its life, and a real script.
 
+#include "app/Commands.h"
 #include "playout/run/RunIds.h"
 #include "tests/system/support/Program.h"
 
@@ -86,6 +87,10 @@ TEST(Automation, ServesAProgramThatStartedHidden)
     EXPECT_FALSE(IsWindowVisible(program.Frame()));
     program.MakePages({"Unseen", "Also unseen"});
     EXPECT_EQ(program.Get("jobimage"), "00002 00000 Also unseen");
+    // The sequencer's list is there before it is ever painted.
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    program.Control("log", "down");
+    EXPECT_EVENTUALLY(program.Get("total"), "3");
 }
 
 // The example asks under this caption, with each page on air, whether to take the next.

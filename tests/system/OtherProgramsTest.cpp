@@ -27,6 +27,16 @@ void StartSecondInstance(const Program& program, const std::string& file)
     Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
 }
 
+// Programs that open the registry's dialogs find their procedures by the names that a 32-bit compiler gives them.
+TEST(OtherPrograms, FindTheRegistryDialogProceduresByTheirDecoratedNames)
+{
+    const std::string program = JoinPath(BuildPath("TESSALY_DIST"), "tessaly.exe");
+    const UniqueModule image{LoadLibraryExA(program.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
+    ASSERT_TRUE(image);
+    for (const char* name : {"_RegistryDlg@16", "_RegEditDlg@16", "_ResolveDlg@16"})
+        EXPECT_TRUE(GetProcAddress(image.get(), name)) << name;
+}
+
 TEST(OtherPrograms, TheAtomsNameTheJobAndEachRenderedFileOnce)
 {
     const UINT saved = RegisterWindowMessage("ORISKA_SAVE_NOTIFY");

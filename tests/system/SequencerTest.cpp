@@ -142,16 +142,21 @@ TEST_F(Sequencer, TheKeysStepPastCommentsAndGroupsAndLogNewPages)
     PressKey(VK_DOWN);
     ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "note");
 
-    // Log Down starts from the selected row; Ctrl+L logs after the job strip's item, which a comment never is.
+    // Log Event follows the job strip, whose item a comment never is: the page comes after the one above it.
+    PressKey('L', {VK_CONTROL});
+    AwaitSelection({3});
+    TypeOver(IDC_EVENT_NAME, "Logged");
+    // Log Down and Log Up start from the selected row.
+    Select(4);
     program.Command(ID_LOG_DOWN);
-    AwaitSelection({4});
+    AwaitSelection({5});
     TypeOver(IDC_EVENT_NAME, "After");
     PressKey('L', {VK_CONTROL, VK_SHIFT});
     ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "");
     TypeOver(IDC_EVENT_NAME, "Before");
-    Select(7);
+    Select(8);
     program.Command(ID_LOG_UP);
-    EXPECT_EQ(Saved(), "[One] A %note Before After B [Group] - [Two] C");
+    EXPECT_EQ(Saved(), "[One] A Logged %note Before After B [Group] - [Two] C");
 }
 
 TEST_F(Sequencer, TimesFollowFromLengthsAndWaits)
@@ -181,7 +186,7 @@ TEST_F(Sequencer, TimesFollowFromLengthsAndWaits)
 
 TEST_F(Sequencer, TimesAreSetFromTheClockButNotBeforeThePreviousItemsEnd)
 {
-    Open("[One] A B");
+    Open("[One] A B C");
     Select(2);
     TypeOver(IDC_CLOCK_EDIT, "1:00:00:00");
     PressKey('Q', {VK_CONTROL});
@@ -190,11 +195,17 @@ TEST_F(Sequencer, TimesAreSetFromTheClockButNotBeforeThePreviousItemsEnd)
     PressKey('W', {VK_CONTROL});
     AwaitSelection({3});
     EXPECT_EVENTUALLY(Shown(IDC_EVENT_IN), "01:00:02:00");
+    // Set Out Time went on to the next item; Set In Time after it stays.
+    TypeOver(IDC_CLOCK_EDIT, "1:00:03:00");
+    PressKey('Q', {VK_CONTROL});
+    ASSERT_EVENTUALLY(Shown(IDC_EVENT_IN), "01:00:03:00");
+    EXPECT_EQ(program.Get("total"), "3");
+    EXPECT_EQ(Shown(IDC_EVENT_NAME), "B");
 
     TypeOver(IDC_CLOCK_EDIT, "1:00:01:00");
     Click(Control(IDC_SET_IN_TIME));
     program.Answer("You cannot set the start time", IDOK);
-    EXPECT_EQ(SavedValues(FIELD_WAIT), (std::vector{50, 0}));
+    EXPECT_EQ(SavedValues(FIELD_WAIT), (std::vector{75, 0, 0}));
 
     // The frame's timer drops an idle clock every second.
     Click(Control(IDC_LIVE_CLOCK));
