@@ -70,6 +70,12 @@ TEST(HostLink, EachTitleIsEditedOverItsOwnVideoFrameAndTakeReturnsTheCurrentOne)
     program.Post(COMMAND_SAVE);
     program.Answer("No Changes Found!", IDOK);
 
+    // A peer's words may arrive widened to 64 bits; only their low 32 bits count.
+    host.Send(host.SHOW, 1);
+    SendMessage(program.Frame(), RegisterWindowMessage("EDITOR_NOTIFY"), ~WPARAM{0xFFFFFFFF} | host.SHOW,
+                ~LPARAM{0xFFFFFFFF});
+    EXPECT_FALSE(IsWindowVisible(program.Frame()));
+
     const auto plugIn = reinterpret_cast<HWND>(host.Send(host.PLUG_IN, reinterpret_cast<LPARAM>(host.Window())));
     EXPECT_EQ(GetAncestor(plugIn, GA_PARENT), host.Window());
 }
@@ -82,11 +88,13 @@ TEST(HostLink, AFailedHandBackKeepsTheChangesAndAFailedRenderSendsNoOldStill)
     program.Set("text", "Not to be lost");
     {
         const UniqueHandle tooSmall = host.Share(Bytes(16));
-        program.Post(COMMAND_EXIT);
-        program.Answer("Save Changes ?", IDYES);
-        program.Answer(NOT_DELIVERED, IDOK);
+        for (const UINT leave : {UINT{WM_COMMAND}, UINT{WM_CLOSE}}) {
+            PostMessage(program.Frame(), leave, COMMAND_EXIT, 0);
+            program.Answer("Save Changes ?", IDYES);
+            program.Answer(NOT_DELIVERED, IDOK);
+        }
         EXPECT_EQ(host.Heard(host.TITLES) + host.Heard(host.DISMISS), 0);
-        EXPECT_TRUE(IsWindowVisible(program.Frame()));
+        ASSERT_TRUE(Answers(program.Frame()) && IsWindowVisible(program.Frame()));
     }
     {
         const UniqueHandle largeAndDirty = host.Share(Bytes(4 << 20, 0xFF));
@@ -129,18 +137,32 @@ TEST(HostLink, HostileBlocksLeaveItAnswering)
     }
     host.Send(host.LOAD, 3);
     program.Command(COMMAND_TAKE_EVENT);
+    {
+        // The count that comes with the notification does not size the block.
+        const UniqueHandle block = host.Share(sound);
+        host.Send(host.LOAD, 0xFFFF);
+        EXPECT_EQ(program.Get("total"), "2");
+    }
 
     // A notification inside a notification is carried out after it, from a block that the host has closed by then.
     const int loads = host.Heard(host.LOADED);
+    bool handingIn = false, ranInside = false;
     host.onCode = [&](std::uint32_t code) {
-        if (code == host.LOADED && host.Heard(host.LOADED) == loads + 1)
+        if (code != host.LOADED)
+            return;
+        ranInside = ranInside || handingIn;
+        if (host.Heard(host.LOADED) == loads + 1) {
+            handingIn = true;
             host.HandIn(host.Request({{}, {}, {}}));
+            handingIn = false;
+        }
     };
     {
         const UniqueHandle block = host.Share(sound);
         host.Send(host.LOAD, 2);
     }
     EXPECT_EQ(host.Heard(host.LOADED), loads + 2);
+    EXPECT_FALSE(ranInside);
     EXPECT_EQ(program.Get("total"), "3");
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr UINT COMMAND_SAVE = 103;
 constexpr UINT COMMAND_EXIT = 57665;
+// Somewhat less than the time that a host which can't be told by its window titles has to answer.
+constexpr std::chrono::seconds HOST_ANSWER_TIME{12};
 
 constexpr HostMode MODES[] = {{4, 1, "Kesto"},         {5, 6, "Gastrel"},          {6, 8, "Editor"},
                               {7, 9, "Velkin Studio"}, {8, 10, "Tevra Solvard 2"}, {9, 11, "Brontel"},
@@ -29,6 +31,7 @@ TEST_P(HostModes, AnEditedTitleGoesBackAndExitOnlyHidesTheProgram)
     const HostMode mode = GetParam();
     Program program;
     StandInHost host{program, mode};
+    const auto greeted = std::chrono::steady_clock::now();
     EXPECT_FALSE(IsWindowVisible(program.Frame()));
     if (mode.UsesFiles())
         host.SendPath(program.File("title."));
@@ -69,6 +72,9 @@ TEST_P(HostModes, AnEditedTitleGoesBackAndExitOnlyHidesTheProgram)
     EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
     EXPECT_TRUE(Answers(program.Frame()));
 
+    // Some hosts show the program again before they go: then the timer that Exit stopped must watch again.
+    if (mode.state >= 10)
+        host.Send(host.SHOW, 1);
     // Where there is no title to look for, a vanished host is given a long time, which is waited for only once.
     program.Disconnect();
     if (mode.state == 1)
@@ -78,6 +84,10 @@ TEST_P(HostModes, AnEditedTitleGoesBackAndExitOnlyHidesTheProgram)
     else
         host.Vanish();
     program.AwaitEnd();
+    // Its idle time runs the watch far more often than once a second, and must not shorten that time.
+    if (mode.state == 8) {
+        EXPECT_GT(std::chrono::steady_clock::now() - greeted, HOST_ANSWER_TIME);
+    }
     EXPECT_FALSE(FileExists(program.File("BOOT.DAT")));
 }
 

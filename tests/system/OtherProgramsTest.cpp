@@ -9,6 +9,37 @@ namespace {
 constexpr UINT COMMAND_FONT_MANAGER = 196;
 constexpr UINT CLIP_LIST_CHANGED = 0x801;
 
+// The codes that the font manager and the titler exchange.
+enum PartnerCode : WPARAM {
+    TITLER_HERE = 0x1,
+    PARTNER_ENDED = 0x400,
+    PARTNER_HERE = 0x800,
+    PARTNER_SHOWN = 0x1000,
+};
+
+// Answers the font manager's registration as the titler does.
+class StandInTitler : public PeerWindow {
+public:
+    StandInTitler() : PeerWindow("Titler") {}
+
+    const UINT notify = RegisterWindowMessage("EDITOR_NOTIFY");
+    HWND partner = nullptr;
+
+    int Heard(WPARAM code) const
+    {
+        return static_cast<int>(std::ranges::count(Received(notify), code, &Message::wParam));
+    }
+
+private:
+    void OnMessage(const Message& message) override
+    {
+        if (message.id != notify || message.wParam != PARTNER_HERE)
+            return;
+        partner = reinterpret_cast<HWND>(message.lParam);
+        SendMessage(partner, notify, TITLER_HERE, reinterpret_cast<LPARAM>(Window()));
+    }
+};
+
 std::string ClipListEntry(const std::string& key)
 {
     char value[2 * MAX_PATH]{};
@@ -154,6 +185,24 @@ TEST(OtherPrograms, TheFontManagerComesAndGoesWithItsMenuItemAndEndsWithTheProgr
     open();
     program.Exit();
     EXPECT_EVENTUALLY(manager(), nullptr);
+}
+
+// The titler asks it to close as the operator would, and hears that it has gone.
+TEST(OtherPrograms, TheFontManagerRegistersAndReportsItsEndToTheTitlerThatAnswered)
+{
+    const Program program;
+    const StandInTitler titler;
+    std::string line = "ZFMMGR.EXE -L QVT";
+    STARTUPINFO startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcess(program.File("ZFMMGR.EXE").c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              program.Folder().c_str(), &startup, &started));
+    const UniqueHandle process{started.hProcess}, thread{started.hThread};
+
+    Await("the registration", [&] { return titler.Heard(PARTNER_SHOWN) == 1; });
+    PostMessage(titler.partner, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Await("the font manager to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+    EXPECT_EVENTUALLY(titler.Heard(PARTNER_ENDED), 1);
 }
 
 } // namespace
