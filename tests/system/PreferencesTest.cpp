@@ -89,6 +89,13 @@ TEST_F(Preferences, OkKeepsWhatWasNotTouchedAndOnlyANewRasterAsksToRelaunch)
     EXPECT_EQ(program.Setting("Configuration", "ScanMode"), "NTSC");
 
     Open("General");
+    // The strip lies inside a frame drawn on the page, and must not hide behind it.
+    constexpr int BLACK_PATTERN = 1;
+    constexpr int MOST_OF_ITS_PICTURE = 500;
+    EXPECT_TRUE(WaitUntil([&] {
+        const Picture shown = ScreenPicture(GetDlgItem(Item(IDC_GENERAL_PATTERN), BLACK_PATTERN));
+        return std::ranges::count(shown.pixels, MakePixel(0, 0, 0)) > MOST_OF_ITS_PICTURE;
+    }));
     HWND pattern = GetDlgItem(Item(IDC_GENERAL_PATTERN), 3);
     Click(pattern);
     ASSERT_EVENTUALLY(IsChecked(pattern), true);

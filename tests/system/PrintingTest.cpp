@@ -10,6 +10,7 @@
 
 #include <dlgs.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -80,13 +81,59 @@ int RedPictures(const Picture& sheet)
     return count;
 }
 
-void ExpectPreview(Program& program, const std::vector<int>& picturesPerSheet)
+// Counts the thin grey or black lines across a sheet, from this row down, that are at least as long as a small
+// picture: the frames above and below the pictures and the captions. A line has paper close above and below it,
+// which the edges of the sheet have not.
+int FrameLines(const Picture& sheet, int firstRow)
 {
+    constexpr int SHORTEST_LINE = 40;
+    constexpr int THICKEST_LINE = 3;
+    constexpr unsigned PAPER = 250;
+    constexpr unsigned INK = 230;
+    constexpr unsigned LARGEST_TINT = 20;
+    const auto isPaper = [&](int x, int y) {
+        if (y < 0 || y >= sheet.height)
+            return false;
+        const Pixel pixel = sheet.At(x, y);
+        return std::min({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)}) >= PAPER;
+    };
+    const auto paperWithin = [&](int x, int y, int step) {
+        for (int distance = 1; distance <= THICKEST_LINE; ++distance) {
+            if (isPaper(x, y + step * distance))
+                return true;
+        }
+        return false;
+    };
+    const auto isLine = [&](int x, int y) {
+        const Pixel pixel = sheet.At(x, y);
+        const auto [least, most] = std::minmax({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)});
+        return most < INK && most - least < LARGEST_TINT && paperWithin(x, y, -1) && paperWithin(x, y, 1);
+    };
+    int lines = 0;
+    bool onLine = false;
+    for (int y = firstRow; y < sheet.height; ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < sheet.width; ++x)
+            longest = std::max(longest, run = isLine(x, y) ? run + 1 : 0);
+        const bool wasOnLine = std::exchange(onLine, longest >= SHORTEST_LINE);
+        lines += onLine && !wasOnLine;
+    }
+    return lines;
+}
+
+// Each row of cells has three lines across: above its pictures, between them and their captions, below the captions.
+void ExpectPreview(Program& program, const std::vector<int>& picturesPerSheet, int columns)
+{
+    constexpr int LINES_PER_ROW = 3;
     const HWND preview = program.AwaitDialog("Print Preview");
+    const int belowButtons = ScreenRect(GetDlgItem(preview, IDOK)).bottom - ScreenPoint(preview, 0, 0).y;
     for (std::size_t sheet = 0; sheet < picturesPerSheet.size(); ++sheet) {
         EXPECT_EVENTUALLY(WindowText(GetDlgItem(preview, IDC_PRINT_PAGE_NUMBER)),
                           Format("Page %zu of %zu", sheet + 1, picturesPerSheet.size()));
         EXPECT_EVENTUALLY(RedPictures(ScreenPicture(preview)), picturesPerSheet[sheet]);
+        const int rows = (picturesPerSheet[sheet] + columns - 1) / columns;
+        EXPECT_EQ(FrameLines(ScreenPicture(preview), belowButtons), rows * LINES_PER_ROW) << "sheet " << sheet + 1;
         PostMessage(preview, WM_COMMAND, IDC_PREVIEW_NEXT, 0);
     }
     program.Answer("Print Preview", IDCANCEL);
@@ -123,7 +170,7 @@ TEST_F(Printing, TwentyFivePagesInTwoGroupsMakeSheetsOfTwelveTwelveAndOne)
     program.Answer(OUT_OF_DATE, IDCANCEL);
     program.Post(COMMAND_PREVIEW);
     program.Answer(OUT_OF_DATE, IDNO);
-    ExpectPreview(program, {12, 12, 1});
+    ExpectPreview(program, {12, 12, 1}, 3);
 
     program.Post(COMMAND_PRINT);
     program.Answer("Sheets", IDOK);
@@ -172,7 +219,7 @@ TEST_F(Printing, AContactSheetHoldsTheSelectionOrTheWholeFolio)
     EXPECT_EQ(Captions(all[0], "Number"), "1 2 3 4 5 6 7 8 ");
     EXPECT_EQ(std::pair(RedPictures(all[0].picture), RedPictures(all[1].picture)), std::pair(8, 1));
     program.Post(COMMAND_PREVIEW);
-    ExpectPreview(program, {8, 1});
+    ExpectPreview(program, {8, 1}, 4);
 }
 
 } // namespace

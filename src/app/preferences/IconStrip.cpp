@@ -161,6 +161,8 @@ void CreateIconStrip(HWND dialog, int placeholderId, int firstBitmap, int lastBi
     HWND strip = CreateChild(KTWND_CLASS, WS_CLIPCHILDREN | WS_HSCROLL, area, dialog, placeholderId + 1);
     if (!strip)
         return;
+    // A new child lies below its older siblings, and clipped by the frame drawn around it, it would show nothing.
+    SetWindowPos(strip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowLongPtr(strip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(IconStripWndProc));
     FillIconStrip(strip, firstBitmap, lastBitmap, selected);
 }

@@ -3,7 +3,7 @@
 #include "app/frame/MainFrame.h"
 #include "job/Sites.h"
 #include "job/pictures/Dib.h"
-#include "platform/base/Scope.h"
+#include "platform/base/Clipboard.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
@@ -16,15 +16,6 @@ Bytes g_hPendingStoreDib;
 namespace {
 
 constexpr char CLIP_FILE_NAME[] = "clip.bmp";
-
-// Windows makes a DIB of a bitmap that is on the clipboard.
-Bytes ReadClipboardDib()
-{
-    if (!IsClipboardFormatAvailable(CF_DIB) || !OpenClipboard(*g_pMainFrame))
-        return {};
-    const ScopeExit close{[] { CloseClipboard(); }};
-    return CopyBytes(GlobalView{GetClipboardData(CF_DIB)}.Data());
-}
 
 // Null, or what went wrong.
 const char* CopyToScrapBook(const StoreImageRecord& image)
@@ -61,7 +52,8 @@ bool CopyStoreSelectionToClipboard()
 
 void PasteClipboardToStore(const std::string& name, bool quiet)
 {
-    const Bytes dib = g_hPendingStoreDib.empty() ? ReadClipboardDib() : std::exchange(g_hPendingStoreDib, {});
+    const Bytes dib =
+        g_hPendingStoreDib.empty() ? GetFromClipboard(*g_pMainFrame, CF_DIB) : std::exchange(g_hPendingStoreDib, {});
     if (dib.empty())
         return;
     SYSTEMTIME now{};

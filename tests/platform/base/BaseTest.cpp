@@ -1,10 +1,13 @@
 #include "platform/base/Bytes.h"
+#include "platform/base/Clipboard.h"
 #include "platform/base/Files.h"
 #include "platform/base/Handles.h"
 #include "platform/base/Paths.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -94,3 +97,25 @@ TEST_F(Replacing, ALockedBackupChangesNothing)
 }
 
 } // namespace
+
+// Another program may hold the clipboard open for a moment; here a window of another thread does.
+TEST(Clipboard, WaitsForAnotherHolderToLetGo)
+{
+    constexpr DWORD HELD_MS = 50;
+    const UINT format = RegisterClipboardFormatA("Tessaly test bytes");
+    const UniqueHandle held{CreateEvent(nullptr, TRUE, FALSE, nullptr)};
+    std::thread holder{[&] {
+        const HWND window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        const bool opened = OpenClipboard(window);
+        SetEvent(held.get());
+        if (opened) {
+            Sleep(HELD_MS);
+            CloseClipboard();
+        }
+        DestroyWindow(window);
+    }};
+    WaitForSingleObject(held.get(), INFINITE);
+    EXPECT_TRUE(PutOnClipboard(nullptr, format, AsBytes("taken")));
+    holder.join();
+    EXPECT_TRUE(AsText(GetFromClipboard(nullptr, format)).starts_with("taken"));
+}

@@ -4,9 +4,12 @@
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/print/PrintIds.h"
+#include "platform/framework/print/Reduction.h"
 #include "platform/framework/views/View.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace framework {
 namespace {
@@ -14,6 +17,24 @@ namespace {
 constexpr int SHEET_MARGIN = 12;
 /// The page is drawn this much too large and then reduced, so that small print keeps its proportions.
 constexpr int OVERSAMPLING = 3;
+constexpr WORD BITS_PER_PIXEL = 32;
+
+/// A top-down 32-bit bitmap whose pixels we read and write ourselves.
+struct PixelBitmap {
+    UniqueBitmap bitmap;
+    std::span<std::uint32_t> pixels;
+};
+
+PixelBitmap MakePixelBitmap(SIZE size)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, size.cx, -size.cy, 1, BITS_PER_PIXEL, BI_RGB};
+    void* bits = nullptr;
+    UniqueBitmap bitmap{CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
+    if (!bitmap)
+        return {};
+    return {std::move(bitmap), {static_cast<std::uint32_t*>(bits), static_cast<std::size_t>(size.cx) * size.cy}};
+}
 
 SIZE PaperSize(const CPrintInfo& info)
 {
@@ -76,9 +97,13 @@ void PreviewDialog::RenderSheet(HDC like)
         std::min(Width(desk) - 2 * SHEET_MARGIN, MulDiv(Height(desk) - 2 * SHEET_MARGIN, paper.cx, paper.cy));
     m_sheetSize = {std::max(width, 1), std::max(MulDiv(width, paper.cy, paper.cx), 1)};
 
+    // The system's own reduction may just drop pixels, and with them the thin lines and the strokes of small print.
     const SIZE large{m_sheetSize.cx * OVERSAMPLING, m_sheetSize.cy * OVERSAMPLING};
-    const UniqueBitmap page{CreateCompatibleBitmap(like, large.cx, large.cy)};
-    const MemoryDC pageDC{like, page.get()};
+    const PixelBitmap page = MakePixelBitmap(large);
+    PixelBitmap sheet = MakePixelBitmap(m_sheetSize);
+    if (!page.bitmap || !sheet.bitmap)
+        return;
+    const MemoryDC pageDC{like, page.bitmap.get()};
     PatBlt(pageDC, 0, 0, large.cx, large.cy, WHITENESS);
     SaveDC(pageDC);
     SetMapMode(pageDC, MM_ANISOTROPIC);
@@ -88,11 +113,9 @@ void PreviewDialog::RenderSheet(HDC like)
     SetWindowOrgEx(pageDC, -GetDeviceCaps(printer, PHYSICALOFFSETX), -GetDeviceCaps(printer, PHYSICALOFFSETY), nullptr);
     m_view.OnPrint(pageDC, m_info);
     RestoreDC(pageDC, -1);
-
-    m_sheet.reset(CreateCompatibleBitmap(like, m_sheetSize.cx, m_sheetSize.cy));
-    const MemoryDC sheetDC{like, m_sheet.get()};
-    SetStretchBltMode(sheetDC, HALFTONE);
-    StretchBlt(sheetDC, 0, 0, m_sheetSize.cx, m_sheetSize.cy, pageDC, 0, 0, large.cx, large.cy, SRCCOPY);
+    GdiFlush();
+    ReduceByMean(page.pixels, m_sheetSize.cx, m_sheetSize.cy, OVERSAMPLING, sheet.pixels);
+    m_sheet = std::move(sheet.bitmap);
 }
 
 void PreviewDialog::OnPaint()
