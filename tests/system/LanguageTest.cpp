@@ -2,14 +2,18 @@
 
 #include "platform/base/Clipboard.h"
 #include "platform/cgeditor/LayoutQueries.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/grabber/GrabberIds.h"
 #include "platform/image/Dib.h"
 #include "playout/channels/ChannelIds.h"
 #include "playout/run/RunIds.h"
+#include "playout/shotbox/ShotBoxIds.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace {
 
@@ -66,11 +70,9 @@ protected:
         }
     }
 
-    Pixel Centre(const std::string& output = "Program 1") const
-    {
-        const Picture picture = program.OutputPicture(output);
-        return picture.At(picture.width / 2, picture.height / 2);
-    }
+    static Pixel Middle(const Picture& picture) { return picture.At(picture.width / 2, picture.height / 2); }
+
+    Pixel Centre(const std::string& output = "Program 1") const { return Middle(program.OutputPicture(output)); }
 
     Program program;
     std::string m_path = program.File("SHOW.TLJ");
@@ -121,6 +123,10 @@ TEST_F(Language, FindsItsWayThroughTheJob)
         {"get", "jobimage", "", 0, "00002 00000 Bravo"},
         {"sequencer", "delete"},
         {"get", "nextjobimage"},
+        {"move", "pagedown"},
+        {"get", "jobposition", "", 3, "3"},
+        {"move", "up"},
+        {"get", "jobposition", "", 2, "2"},
         {"set", "jobposition", "home"},
         {"log", "down"},
         {"set", "text", "After"},
@@ -133,6 +139,20 @@ TEST_F(Language, FindsItsWayThroughTheJob)
         {"get", "nextjobimage", "", 0, "00003 00000 Before"},
         {"get", "nextjobimage", "", 0, "00004 00000 After"},
     });
+}
+
+TEST_F(Language, AnswersWhatItKnowsAndOnlyThat)
+{
+    OpenShow();
+    for (const char* object : {"out", "duration", "transition", "speedvalue", "speed", "wait", "name", "background",
+                               "direction", "runstatus"})
+        Say({{"get", object, "", 0, "function not available"}});
+    EXPECT_TRUE(std::regex_match(program.Get("timecode"), std::regex{"[0-9]{2}:[0-5][0-9]:[0-5][0-9]:[0-9]{2}"}));
+    // What the run panel shows as Time Left, whatever the clock says.
+    const HWND timeLeft = FindControl(program.Frame(), IDC_RUN_TIME_LEFT);
+    ASSERT_TRUE(timeLeft);
+    SetWindowTextA(timeLeft, "12:34:56:07 left");
+    Say({{"get", "ltimecode", "", 0, "12:34:56:07"}});
 }
 
 TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
@@ -179,6 +199,10 @@ TEST_F(Language, ValuesOutOfRangeChangeNothing)
 {
     OpenShow();
     const Bytes before = ReadWholeFile(m_path).value();
+    // The operator turns the shot box to the play list, which no preset number past the last may undo.
+    const HWND source = FindControl(program.Frame(), IDC_SHOT_SOURCE);
+    SendMessage(GetParent(source), WM_COMMAND, IDC_SHOT_SOURCE, 0);
+    ASSERT_TRUE(IsChecked(source));
     Say({
         {"set", "transition", "9"},
         {"set", "transition", "fade"},
@@ -195,11 +219,36 @@ TEST_F(Language, ValuesOutOfRangeChangeNothing)
         {"set", "window", "Hide"},
         {"set", "module", "cgx"},
         {"set", "folio", "Personal"},
+        {"set", "storeimage", "1"},
+        {"set", "concurrent", "1"},
         {"file", "export"},
+        {"log", "pageup"},
+        {"log", "pagedown"},
+        {"sequencer", "copy"},
+        {"get", "previewstatus", "", 1},
     });
     EXPECT_TRUE(IsWindowVisible(program.Frame()));
     program.Remote().Call("FileIO", {0L, "", 1L});
+    EXPECT_TRUE(IsChecked(source));
     EXPECT_TRUE(ReadWholeFile(m_path) == before);
+}
+
+TEST_F(Language, SetsTheTextOfTheCurrentPageInEveryWorkspace)
+{
+    OpenShow();
+    const struct {
+        const char* module;
+        const char* position;
+        const char* page;
+    } cases[] = {{"store", "3", "01001 00000 store"},
+                 {"fx", "4", "01002 00000 fx"},
+                 {"framegrab", "2", "00002 00000 framegrab"},
+                 {"sequencer", "1", "00001 00000 sequencer"}};
+    for (const auto& [module, position, page] : cases)
+        Say({{"set", "module", module},
+             {"set", "jobposition", position},
+             {"set", "text", module},
+             {"get", "jobimage", "", 0, page}});
 }
 
 TEST_F(Language, SavesAndOpensJobs)
@@ -219,7 +268,25 @@ TEST_F(Language, SavesAndOpensJobs)
         {"set", "text", "Dropped"},
         {"file", "mru2"},
         {"get", "jobimage", "", 0, "00001 00000 First"},
+        {"get", "mrulist", "0", 1, first},
+        // The job that is open already stays as it is.
+        {"set", "text", "Kept"},
+        {"file", "mru1"},
+        {"get", "jobimage", "", 0, "00001 00000 Kept"},
+        {"file", "mru2"},
+        {"get", "jobimage", "", 0, "00001 00000 Second"},
+    });
+    // There are only two recent jobs, and one that is not there gives a new job.
+    for (const char* missing : {"mru3", "mru4", "mru5"})
+        Say({{"file", "mru1"}, {"file", missing}, {"get", "jobimage", "", 0, "00001 00000 "}});
+    Say({
+        {"set", "text", "Dropped"},
         {"file", "new"},
+        {"get", "jobimage", "", 0, "00001 00000 "},
+        {"file", "open", second},
+        {"get", "jobimage", "", 0, "00001 00000 Second"},
+        {"set", "text", "Dropped"},
+        {"file", "open", first},
         {"file", "open", second},
         {"get", "jobimage", "", 0, "00001 00000 Second"},
     });
@@ -236,6 +303,8 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "next", "", 2, "2"},
         {"get", "next", "2", 3, "3"},
         {"get", "next"},
+        {"get", "next", "1", 2, "2"},
+        // An image that is not there leaves nothing to go on from.
         {"get", "next", "99"},
         {"get", "next"},
         {"get", "imagename", "99", 0, "Image not found"},
@@ -258,6 +327,19 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"get", "first", "", 2, "2"},
         {"set", "searchcancel"},
         {"get", "searchstatus"},
+        {"get", "searchtotalkeywords", "", 0, "0"},
+        {"get", "searchkeywords", "0"},
+        // Every pasted still's file name begins so. The hits are in title order until another is asked for.
+        {"set", "searchstring", "clip*"},
+        {"set", "searchgo"},
+        {"get", "first", "", 3, "3"},
+        {"set", "searchsort", "0"},
+        {"get", "first", "", 1, "1"},
+        {"set", "searchon"},
+    });
+    program.Answer("clip*", IDCANCEL);
+    Say({
+        {"set", "searchcancel"},
         {"find", "", "1"},
         {"get", "selected", "", 1, "1"},
         {"get", "imagenumber", "", 1, "1"},
@@ -280,6 +362,12 @@ TEST_F(Language, WalksSortsAndSearchesTheStore)
         {"sequencer", "insert", "3"},
         {"get", "firstjobimage", "", 3, "00001 00003 clip-3.bmp"},
         {"get", "total", "", 4, "4"},
+        // The selected still replaces the current item's.
+        {"find", "", "2"},
+        {"set", "jobposition", "1"},
+        {"set", "imagetojob"},
+        {"get", "total", "", 4, "4"},
+        {"get", "jobimage", "", 2, "00001 00002 clip-2.bmp"},
     });
 }
 
@@ -287,6 +375,11 @@ TEST_F(Language, PutsStillsAndPagesOnAir)
 {
     program.Start();
     FillStore();
+    // With the toggle on Preview, the selected still goes to the channel's monitor and not to air.
+    Say({{"find", "", "3"}, {"set", "previewbutton", "on"}, {"set", "previewbutton"}});
+    EXPECT_EVENTUALLY(Middle(ScreenPicture(program.Item(IDC_CHANNEL_MONITOR_FIRST))), BLUE);
+    EXPECT_EQ(Centre(), PIXEL_BLACK);
+    program.Set("previewbutton", "off");
     program.Control("take", "start", "1");
     EXPECT_EVENTUALLY(Centre(), RED);
     program.Control("setup", "", "2");
@@ -322,6 +415,11 @@ TEST_F(Language, PutsStillsAndPagesOnAir)
     EXPECT_EVENTUALLY(Centre(), RED);
     program.Control("run", "stop");
     EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
+    // Clients rely on "take current" running the job, as "run current" takes the next item.
+    program.Control("take", "current");
+    EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), FALSE);
+    program.Control("run", "stop");
+    EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
     Say({{"set", "online", "no"}, {"get", "online", "", 0, "0"}});
 }
 
@@ -349,6 +447,28 @@ TEST_F(Language, WorksWindowsAndButtons)
     EXPECT_EVENTUALLY(IsIconic(program.Frame()), TRUE);
     program.Set("window", "foreground");
     EXPECT_EVENTUALLY(IsIconic(program.Frame()), FALSE);
+
+    // Live Update follows only the operator's click, so a client ticks the box alone.
+    Say({{"set", "display", "on"}});
+    EXPECT_TRUE(IsChecked(FindControl(program.Frame(), IDC_RUN_LIVE_UPDATE)));
+
+    program.Set("module", "fx");
+    const HWND preview = program.Window(ProgramWindow::AnimationEditor);
+    EXPECT_EVENTUALLY(IsWindowVisible(preview), TRUE);
+    const auto place = [&] {
+        RECT rect = ScreenRect(preview);
+        MapWindowPoints(nullptr, GetParent(preview), reinterpret_cast<POINT*>(&rect), 2);
+        return std::tuple(rect.left, rect.top, rect.right, rect.bottom);
+    };
+    Say({{"set", "dvewindow", "10 20 300 200"}});
+    EXPECT_EQ(place(), std::tuple(10, 20, 210, 320));
+    // A number left out is 0, and a preview of no size stays where it was.
+    Say({{"set", "dvewindow", "50 60 300"}});
+    EXPECT_EQ(place(), std::tuple(10, 20, 210, 320));
+    Say({{"set", "dvewindow", "off"}});
+    EXPECT_FALSE(IsWindowVisible(preview));
+    Say({{"set", "dvewindow", "on"}});
+    EXPECT_TRUE(IsWindowVisible(preview));
 
     Say({{"set", "module", "framegrab"}, {"set", "framegrab", "Field1"}});
     EXPECT_TRUE(IsChecked(program.Item(IDC_GRAB_FIELD_1)));
