@@ -93,33 +93,37 @@ bool LoadByName(const ImageRequestBlock& request)
     return Load(*request.pSource, request);
 }
 
-// The item that the sequencer has just logged takes the chosen picture's name, or goes again when it gets none.
-void FinishLoggedItem(CRollEvent& event, bool loaded, const std::string& name)
+// The item that the sequencer has just logged takes the chosen picture's name, or goes again when it gets none. Only
+// that item goes, and with it the group that was made for it, which holds nothing else.
+void FinishLoggedItem(CRollEvent& item, bool loaded, const std::string& name)
 {
+    constexpr int HEADER_AND_ITEM = 2;
     if (loaded) {
-        if (CNameField* field = event.NameField()) {
+        if (CNameField* field = item.NameField()) {
             field->SetName(name);
             field->SetModified();
         }
     }
-    else if (event.IsHeader())
-        g_pEventListPanel->DeleteGroup(event.m_nGroupNumber, false);
-    else
-        g_pEventListPanel->DeleteSelectedEvents(event.m_nGroupNumber, event.m_nIndex, false);
+    else if (item.m_pGroup->Size() <= HEADER_AND_ITEM)
+        g_pEventListPanel->DeleteGroup(item.m_nGroupNumber, false);
+    else {
+        // The panel deletes the first selected item from that index on.
+        item.Select(true);
+        g_pEventListPanel->DeleteSelectedEvents(item.m_nGroupNumber, item.m_nIndex, false);
+    }
 }
 
 void Browse(const ImageRequestBlock& request)
 {
-    const bool logging = std::exchange(g_pSeqEventEdit->m_bLogPending, false) && g_nWorkspace == WORKSPACE_SEQUENCER;
-    const EventRef logged{logging ? FirstSelectedEvent() : nullptr};
+    const EventRef logged = std::exchange(g_pSeqEventEdit->m_logged, {});
     const bool handedOver = (g_nWorkspace == WORKSPACE_STORE || g_bImportingAnimation) && !g_szImageRequestName.empty();
     if (handedOver)
         request.pSource->name.clear();
     const bool loaded = handedOver ? LoadByName(request)
                                    : PickImage(GetActiveWindow(), *request.pSource, *request.pTarget,
                                                request.pszDialogText) == PICTURE_OK;
-    if (CRollEvent* event = logged.Get(); event && g_pEventListPanel)
-        FinishLoggedItem(*event, loaded, request.pSource->name);
+    if (CRollEvent* item = logged.Get(); item && g_nWorkspace == WORKSPACE_SEQUENCER && g_pEventListPanel)
+        FinishLoggedItem(*item, loaded, request.pSource->name);
 }
 
 } // namespace

@@ -98,7 +98,9 @@ TEST_F(Strip, ACtrlDragMovesWithTimesAndWait)
 TEST_F(Strip, ADragThatMissesOrIsInterruptedChangesNothing)
 {
     DragTile(0, {CentreOf(program.Item(IDC_STRIP_SCROLL)).x, Middle(1).y}, {VK_CONTROL});
-    StartDrag(0, Middle(1));
+
+    // Released between two tiles, the mouse goes to the strip itself, which must no longer think it drags.
+    StartDrag(0, {Middle(1).x, (ScreenRect(Tile(1)).bottom + ScreenRect(Tile(2)).top) / 2});
     SendMessage(program.Window(ProgramWindow::JobStrip), WM_CANCELMODE, 0, 0);
     ReleaseMouse();
     EXPECT_FALSE(IsDragging());

@@ -142,7 +142,7 @@ void CEventEditDlg::OnSelchangeTransition()
     const int answer = AskToConvertAll(m_hWnd, to);
     if (answer == IDCANCEL)
         return;
-    const ScopedValue pending{m_bLogPending, false};
+    const ScopedValue pending{m_logged, EventRef{}};
     ConvertSelection(to, answer == IDYES);
     MoveStripTo(CurrentRow());
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
@@ -159,7 +159,8 @@ void CEventEditDlg::ConvertSelection(TransitionIndex to, bool changeKinds)
         if (replaced)
             event = ReplaceEvent(event, *KindFor(to));
         if (event->IsPage() && to <= TRANSITION_CG_EFFECT) {
-            m_bLogPending |= replaced;
+            if (replaced && !m_logged.Get())
+                m_logged = EventRef{event};
             SetPageTransition(*event, to, m_bDefaultNonKeyedCuts, replaced);
         }
     }

@@ -102,13 +102,13 @@ void CEventEditDlg::LogPage(int position)
     ReadEventFields();
     const CRollEvent* anchor = EnsureSelection();
     const bool after = position == INSERT_AFTER;
-    const ScopedValue pending{m_bLogPending, false};
+    const ScopedValue pending{m_logged, EventRef{}};
     CRollEvent* page = nullptr;
     if (!anchor || anchor->IsHeader() || (after && anchor->m_nIndex > LAST_LOGGING_INDEX)) {
         const int previous = anchor ? anchor->m_nGroupNumber - (after ? 0 : 1) : 0;
         if (const CEventGroup* group = g_pEventListPanel->InsertGroupAfter("", previous, GROUP_TYPE_PAGE))
             page = group->FindNextPlayable();
-        m_bLogPending = page != nullptr;
+        m_logged = EventRef{page};
     }
     else
         page = g_pEventListPanel->AddEvent(position, EVENT_LAYOUT, false);

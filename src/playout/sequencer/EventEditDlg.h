@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/Sites.h"
+#include "job/events/RollEvent.h"
 #include "job/fields/EventField.h"
 #include "job/time/TimeCode.h"
 #include "platform/framework/Dialog.h"
@@ -8,8 +9,6 @@
 
 #include <array>
 #include <memory>
-
-class CRollEvent;
 
 // The event editor: shows the current event's fields and writes an edited value into every selected event. It also
 // carries the sequencer's commands. It is only attached to its page, whose commands come back through the main frame.
@@ -72,10 +71,10 @@ public:
     void ExtendSelectionToLast();
 
     bool m_bPatternPagesEnabled = true; // the effect buttons may be loaded with another page
-    bool m_bLogPending = false;         // a new item awaits its picture, and goes again when it gets none
     bool m_bSelectionOnly = false;      // a commit reaches the selection even when the value is unchanged
     bool m_bLiveClock = false;          // the clock box is running, and needs its clock source kept
     bool m_bRefreshOnPaint = false;     // the list's next paint shows the current event in the editor
+    EventRef m_logged;                  // a new item that awaits its picture, and goes again when it gets none
 
 private:
     void ShowTypedFields() const;
