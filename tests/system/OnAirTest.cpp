@@ -1,0 +1,192 @@
+// Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
+
+#include "platform/image/Dib.h"
+#include "playout/run/RunIds.h"
+#include "tests/support/SmallJob.h"
+#include "tests/system/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int CHANNELS = 3;
+// Each page has a colour of its own and goes to one channel, the channels taken in turn.
+constexpr Pixel COLOURS[]{MakePixel(255, 0, 0),   MakePixel(0, 255, 0),   MakePixel(0, 0, 255),
+                          MakePixel(255, 255, 0), MakePixel(0, 255, 255), MakePixel(255, 0, 255)};
+constexpr int PAGES = std::ssize(COLOURS);
+constexpr Pixel EDITED = MakePixel(255, 255, 255);
+// Time enough for the run to reach a page's wait before the page is due.
+constexpr int LEAD_SECONDS = 4;
+// A second at 25 frames a second: the job's times follow from the pages' lengths.
+constexpr int FRAMES_PER_PAGE = 25;
+// A page is seen a little late at times, so the next may seem early by as much.
+constexpr int MOST_EARLY_MS = 1000 - 250;
+
+int ChannelOf(int page)
+{
+    return page % CHANNELS;
+}
+
+// What the outputs show once this many pages have gone to air: each the last of its own.
+std::vector<Pixel> Expected(int pagesOnAir)
+{
+    std::vector<Pixel> shown(CHANNELS, PIXEL_BLACK);
+    for (int page = 0; page < pagesOnAir; ++page)
+        shown[ChannelOf(page)] = COLOURS[page];
+    return shown;
+}
+
+class OnAir : public testing::Test, public SmallJob {
+protected:
+    void SetUp() override
+    {
+        program.Setting("Board", "Channels", std::to_string(CHANNELS));
+        program.Start();
+    }
+
+    std::string Still(Pixel colour)
+    {
+        const std::string path = program.File(Format("still %06x.bmp", colour & 0xFFFFFF));
+        if (!WriteWholeFile(path, DibToBmpFile(EncodeDib(Picture{64, 48, colour}, 24))))
+            throw std::runtime_error{"can't write " + path};
+        return path;
+    }
+
+    // One group, its pages a second long each, opened and put on-line.
+    // With a first in time, the pages come in a second apart from then.
+    void OpenJob(int trigger, std::optional<PackedTimeCode> firstIn = {})
+    {
+        AddGroup(trigger);
+        for (int page = 0; page < PAGES; ++page) {
+            CRollEvent& event = AddEvent(EVENT_LAYOUT, FRAMES_PER_PAGE);
+            cg::Page layout;
+            layout.background = Still(COLOURS[page]);
+            event.m_pLayout = cg::EncodeLayout(layout);
+            event.NameField()->SetName(Format("Page %d", page + 1));
+            event.SetValue(FIELD_CHANNELS, 1 << ChannelOf(page));
+            event.SetValue(FIELD_DURATION, PackTimeCode(0, 0, 1, 0));
+            if (firstIn)
+                event.SetValue(FIELD_IN, TimeCodeAdd(*firstIn, PackTimeCode(0, 0, page, 0)));
+        }
+        const std::string path = program.File("ON AIR.TLJ");
+        Write(path);
+        program.Control("file", "open", path);
+        // The run panel is the sequencer's.
+        program.Set("module", "sequencer");
+        program.Set("online", "on");
+    }
+
+    std::vector<Pixel> Shown() const
+    {
+        std::vector<Pixel> shown;
+        for (int channel = 0; channel < CHANNELS; ++channel) {
+            // Off the middle, where a page's text would be.
+            const Picture picture = program.OutputPicture(Format("Program %d", channel + 1));
+            shown.push_back(picture.At(picture.width / 4, picture.height / 4) | PIXEL_BLACK);
+        }
+        return shown;
+    }
+
+    // How many pages the outputs show to have gone to air; -1 for a picture that is none of those.
+    int PagesOnAir() const
+    {
+        const std::vector<Pixel> shown = Shown();
+        for (int pages = PAGES; pages >= 0; --pages) {
+            if (shown == Expected(pages))
+                return pages;
+        }
+        return -1;
+    }
+
+    // Watches the outputs until the last page is on air. Each page must be seen, and none before its forerunner.
+    void ExpectEveryPageInTurn(const std::function<void(int pagesOnAir)>& afterEach = {})
+    {
+        int seen = 0;
+        while (seen < PAGES) {
+            int now = -1;
+            const bool moved = WaitUntil([&] { return (now = PagesOnAir()) > seen || (now >= 0 && now < seen); });
+            ASSERT_TRUE(moved) << "stuck after page " << seen;
+            ASSERT_EQ(now, seen + 1) << "after page " << seen;
+            seen = now;
+            if (afterEach)
+                afterEach(seen);
+        }
+    }
+
+    Program program;
+};
+
+TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
+{
+    const struct {
+        int trigger;
+        const char* name;
+    } runs[]{
+        {TRIGGER_MANUAL, "Manual"},       {TRIGGER_GPI, "GPI"},           {TRIGGER_TIMED, "Timed"},
+        {TRIGGER_TIME_CODE, "Time Code"}, {TRIGGER_PC_CLOCK, "PC Clock"},
+    };
+    for (const auto& [trigger, name] : runs) {
+        SCOPED_TRACE(name);
+        program.Control("file", "new");
+        DeleteGroups();
+        // Opening the job starts its clock at 00:00:00:00.
+        const PackedTimeCode lead = PackTimeCode(0, 0, LEAD_SECONDS, 0);
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        if (trigger == TRIGGER_TIME_CODE)
+            OpenJob(trigger, lead);
+        else if (trigger == TRIGGER_PC_CLOCK)
+            OpenJob(trigger, TimeCodeAdd(PackTimeCode(now.wHour, now.wMinute, now.wSecond, 0), lead));
+        else
+            OpenJob(trigger);
+        for (int channel = 1; channel <= CHANNELS; ++channel) {
+            program.Set("program", std::to_string(channel));
+            program.Set("clear");
+        }
+        EXPECT_EVENTUALLY(PagesOnAir(), 0);
+        program.Set("jobposition", "1");
+        program.Control("run", "start");
+
+        const bool byKey = trigger == TRIGGER_MANUAL || trigger == TRIGGER_GPI;
+        // The operator presses the space bar when the run asks for it.
+        const auto pressWhenAsked = [&] {
+            if (!byKey)
+                return;
+            Await("the run to wait", [&] { return WindowText(program.Item(IDC_RUN_STATUS)).starts_with("Waiting"); });
+            PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1);
+        };
+        // Pages that the clock brings come a second apart, however quickly the outputs could follow.
+        std::optional<std::chrono::steady_clock::time_point> previous;
+        const auto expectSecondApart = [&](int pagesOnAir) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!byKey && previous) {
+                EXPECT_GE(now - *previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
+            }
+            previous = now;
+        };
+        pressWhenAsked();
+        ExpectEveryPageInTurn([&](int pagesOnAir) {
+            expectSecondApart(pagesOnAir);
+            if (pagesOnAir < PAGES)
+                pressWhenAsked();
+        });
+        program.Control("run", "stop");
+        EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
+        program.Set("online", "off");
+    }
+}
+
+TEST_F(OnAir, AnEditMadeOnLineGoesToAir)
+{
+    OpenJob(TRIGGER_MANUAL);
+    program.Set("jobposition", "2");
+    program.Set("background", Still(EDITED));
+    program.Control("take", "");
+    EXPECT_EVENTUALLY(Shown()[ChannelOf(1)], EDITED);
+    program.Set("jobposition", "1");
+    program.Control("take", "");
+    EXPECT_EVENTUALLY(Shown()[ChannelOf(0)], COLOURS[0]);
+    EXPECT_EQ(Shown()[ChannelOf(1)], EDITED);
+}
+
+} // namespace
