@@ -148,7 +148,7 @@ void Workbench::Focus()
 void Workbench::ShowHint() const
 {
     SetWindowTextA(m_statusBar, m_hintedLayer == Layer::Text
-                                    ? "Click anywhere and type. Tab goes to the next line. Drag text by its frame."
+                                    ? "Click anywhere and type. Tab selects the next text. Drag text by its frame."
                                     : "Drag to move or size an object. Drag on an empty spot to draw a box.");
 }
 
