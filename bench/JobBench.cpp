@@ -3,6 +3,10 @@
 #include "job/JobState.h"
 #include "job/export/JobExport.h"
 #include "job/files/JobStorage.h"
+#include "job/list/JobGroups.h"
+#include "platform/cgeditor/page/LayoutRecord.h"
+#include "platform/cgeditor/render/PageRenderer.h"
+#include "platform/image/PictureFile.h"
 #include "tests/system/support/JobFiles.h"
 #include "tests/system/support/Program.h"
 
@@ -14,6 +18,7 @@ namespace {
 constexpr int FEW = 1'000;
 constexpr int MANY = 10'000;
 constexpr int RUNS = 3;
+const cg::View PAL{720, 576};
 
 // A file of the same records with nothing of ours around it.
 class PlainFile {
@@ -59,7 +64,7 @@ private:
 };
 
 struct Costs {
-    double open, save, stl, kilobytesPerPage;
+    double open, save, online, stl, kilobytesPerPage;
 };
 
 double KilobytesOf(const Program& program)
@@ -69,12 +74,18 @@ double KilobytesOf(const Program& program)
     return static_cast<double>(memory.WorkingSetSize) / 1024;
 }
 
-// The program asks for the export's file in a dialog, so this part runs here.
-double MillisecondsToExport(const std::string& path)
+// The job of that file, in this process.
+void Adopt(const std::string& path)
 {
     const UniqueDb db{DbOpenToRead(path)};
     g_hJobDb = db.get();
     AdoptLoadedJob(LoadJobRecords({}).value());
+}
+
+// The program asks for the export's file in a dialog, so this part runs here.
+double MillisecondsToExport(const std::string& path)
+{
+    Adopt(path);
     return MedianMilliseconds(RUNS, [&] {
         if (!ExportEbuFile(WithExtension(path, ".STL"), CP_ACP, [] {}))
             throw std::runtime_error{"can't export"};
@@ -97,6 +108,12 @@ Costs Measure(Program& program, const Records& records, int pages)
         throw std::runtime_error{"the job did not open"};
     costs.open = Percentile(opens, 0.5);
     costs.save = MedianMilliseconds(RUNS, [&] { program.Control("file", "save"); });
+    // Once: after that every file is current, and nothing is left to render.
+    costs.online = Milliseconds([&] {
+        program.Set("online", "on");
+        Await("the job on-line", [&] { return program.Get("online") == "1"; });
+    });
+    program.Set("online", "off");
     program.Control("file", "new");
     costs.stl = MillisecondsToExport(path);
     return costs;
@@ -115,13 +132,30 @@ void ReportAgainstSqlite(const Program& program, const Records& records, const C
     Report("Open 1,000 pages", costs.open, "ms", "plain SQLite", read, limit(read));
 }
 
+// The reference for going on-line: rendering the job's page that often and writing each as the on-line file would be.
+double MillisecondsToRender(const Program& program, const std::string& path, int pages)
+{
+    Adopt(path);
+    const cg::Page page = cg::DecodeLayout(g_pFirstGroup->FindNextPlayable()->m_pLayout).value();
+    return Milliseconds([&] {
+        for (int number = 0; number < pages; ++number) {
+            if (!WritePictureFile(program.File(Format("RENDERED/%d.PXS", number)), cg::RenderPage(page, PAL, {})))
+                throw std::runtime_error{"can't write a rendered page"};
+        }
+    });
+}
+
 } // namespace
 
 int main()
 {
     constexpr double MOST_GROWTH = 12;
     constexpr double MOST_KILOBYTES = 64;
+    constexpr double MOST_RENDERING = 2;
     Program program;
+    program.Setting("Configuration", "ScanMode", "PAL");
+    program.Setting("Configuration", "HorzResolution", std::to_string(PAL.width));
+    program.Setting("Configuration", "VertResolution", std::to_string(PAL.height));
     program.Start();
     program.Set("text", "Maren Holt\nEditor of the evening news");
     program.Control("file", "saveas", program.File("PAGE.TLJ"));
@@ -130,9 +164,14 @@ int main()
 
     const Costs few = Measure(program, MultiplyFirstPage(page, FEW), FEW);
     ReportAgainstSqlite(program, MultiplyFirstPage(page, FEW), few);
+    CreateDirectoryA(program.File("RENDERED").c_str(), nullptr);
+    const double rendering = MillisecondsToRender(program, program.File("PAGE.TLJ"), FEW);
+    Report("Go on-line with 1,000 changed pages", few.online, "ms", "rendering them to PXS", rendering,
+           MOST_RENDERING * rendering);
     const Costs many = Measure(program, MultiplyFirstPage(page, MANY), MANY);
     Report("Save 10,000 pages", many.save, "ms", "1,000 pages", few.save, MOST_GROWTH * few.save);
     Report("Open 10,000 pages", many.open, "ms", "1,000 pages", few.open, MOST_GROWTH * few.open);
+    Report("Go on-line with 10,000 pages", many.online, "ms", "1,000 pages", few.online, MOST_GROWTH * few.online);
     Report("Export 10,000 subtitles", many.stl, "ms", "1,000 subtitles", few.stl, MOST_GROWTH * few.stl);
     Report("Memory for each of 10,000 pages", many.kilobytesPerPage, "KB", "1,000 pages", few.kilobytesPerPage,
            MOST_KILOBYTES);

@@ -4,7 +4,11 @@
 #include "bench/Report.h"
 #include "tests/system/support/Program.h"
 
-#include <bit>
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <ranges>
 
 namespace {
 
@@ -51,20 +55,64 @@ struct EmptyProgram {
     PROCESS_INFORMATION started{};
 };
 
-double ProcessorMilliseconds(HANDLE process)
+// Wine answers GetProcessTimes for another process with no user time at all, so the figures come from Linux's own
+// account of the process, which Wine shows as drive Z.
+constexpr char LINUX_PROCESSES[] = "Z:\\proc\\";
+
+std::string LinuxFile(const std::string& path)
 {
-    constexpr double ticksPerMillisecond = 10'000;
-    FILETIME unused{}, kernel{}, user{};
-    GetProcessTimes(process, &unused, &unused, &kernel, &user);
-    return static_cast<double>(std::bit_cast<std::uint64_t>(kernel) + std::bit_cast<std::uint64_t>(user)) /
-           ticksPerMillisecond;
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
 }
 
-double PercentOfACore(HANDLE process)
+// The Linux process of this Wine prefix that runs with these arguments.
+std::string FindLinuxProcess(const std::vector<std::string>& arguments)
+{
+    const auto prefixOf = [](const std::string& process) {
+        for (const std::string& entry : Split(LinuxFile(LINUX_PROCESSES + process + "\\environ"), std::string{'\0'})) {
+            if (entry.starts_with("WINEPREFIX="))
+                return entry;
+        }
+        return std::string{};
+    };
+    const std::string ours = prefixOf("self");
+    const auto matches = [&](const std::string& process) {
+        const std::vector<std::string> words =
+            Split(LinuxFile(LINUX_PROCESSES + process + "\\cmdline"), std::string{'\0'});
+        return words.size() >= arguments.size() &&
+               std::ranges::equal(arguments, words | std::views::take(arguments.size()), EqualsNoCase) &&
+               prefixOf(process) == ours;
+    };
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((std::string{LINUX_PROCESSES} + "*").c_str(), &found);
+    std::string process;
+    for (bool more = search != INVALID_HANDLE_VALUE; more && process.empty(); more = FindNextFileA(search, &found)) {
+        if (std::isdigit(static_cast<unsigned char>(found.cFileName[0])) && matches(found.cFileName))
+            process = found.cFileName;
+    }
+    FindClose(search);
+    if (process.empty() || ours.empty())
+        throw std::runtime_error{"can't find the Linux process of " + arguments.front()};
+    return process;
+}
+
+// User and system time, from the fields after the command's name in its stat file.
+double ProcessorMilliseconds(const std::string& process)
+{
+    constexpr size_t USER_TIME = 11;
+    constexpr size_t SYSTEM_TIME = 12;
+    constexpr double MILLISECONDS_PER_TICK = 10;
+    const std::string stat = LinuxFile(LINUX_PROCESSES + process + "\\stat");
+    const std::vector<std::string> fields = Split(stat.substr(stat.rfind(')') + 1), " ");
+    return MILLISECONDS_PER_TICK * (std::stod(fields.at(USER_TIME)) + std::stod(fields.at(SYSTEM_TIME)));
+}
+
+double PercentOfACore(const std::vector<std::string>& arguments)
 {
     constexpr DWORD settle = 2000;
     constexpr DWORD span = 10'000;
     Sleep(settle);
+    const std::string process = FindLinuxProcess(arguments);
     const double before = ProcessorMilliseconds(process);
     Sleep(span);
     return 100 * (ProcessorMilliseconds(process) - before) / span;
@@ -101,9 +149,12 @@ void MeasureStart()
 
 void MeasureIdle()
 {
-    const double reference = PercentOfACore(EmptyProgram{}.started.hProcess);
+    const double reference = [] {
+        const EmptyProgram empty;
+        return PercentOfACore({ProgramFile(), EMPTY_PROGRAM});
+    }();
     const auto report = [&](const char* what, const Program& program) {
-        Report(what, PercentOfACore(program.Process()), "% core", "an empty Win32 program", reference,
+        Report(what, PercentOfACore({program.File("tessaly.exe")}), "% core", "an empty Win32 program", reference,
                IDLE_LIMIT_PERCENT);
     };
     Program program;
