@@ -49,72 +49,119 @@ void Prefetch(const void* address)
     asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
 }
 
-// Asks for the first cache lines of `length` pixels.
-void PrefetchStart(const Pixel* pixels, std::size_t length)
+constexpr std::size_t PIXELS_PER_LINE = 64 / sizeof(Pixel);
+
+// Asks for the cache lines of `length` pixels.
+void PrefetchPixels(const Pixel* pixels, std::size_t length)
 {
-    constexpr std::size_t LINE = 64 / sizeof(Pixel);
-    constexpr std::size_t LINES = 8;
-    for (std::size_t at = 0; at < std::min(length, LINES * LINE); at += LINE)
+    for (std::size_t at = 0; at < length; at += PIXELS_PER_LINE)
         Prefetch(pixels + at);
 }
 
-// The sides of a chunk of the runs of a frame: where each stretch of one side ends, and which runs come next.
+// A chunk of the runs of a frame, cut into stretches that lie on one side of the moving edge.
 class RunScan {
 public:
     static constexpr std::size_t CHUNK = 4096;
 
-    RunScan(std::span<const OrderMap::Run> runs, int level, int passed) : m_count{runs.size()}
+    // `first` is the chunk's first run, and `pixels` the frame's size.
+    RunScan(std::span<const OrderMap::Run> runs, std::size_t first, std::size_t pixels, int level, int passed)
     {
+        const std::size_t count = runs.size();
         SidesOfRuns(runs, level, passed, m_sides.data());
-        std::fill(m_sides.begin() + static_cast<std::ptrdiff_t>(m_count), m_sides.end(), Side::Stop);
-    }
-
-    Side operator[](std::size_t run) const { return m_sides[run]; }
-
-    // Whether the sides change so often that handling each stretch on its own costs more than working through
-    // every pixel of both pictures.
-    bool Busy() const
-    {
-        constexpr std::size_t SHORTEST = 4; // runs in a stretch, on average
+        std::fill(m_sides.begin() + static_cast<std::ptrdiff_t>(count), m_sides.end(), Side::Stop);
+        const auto pixelOf = [&](std::size_t run) {
+            return static_cast<std::uint32_t>(std::min((first + run) * OrderMap::RUN_LENGTH, pixels));
+        };
+        m_starts[0] = pixelOf(0);
+        // Where the sides change so often that handling each stretch on its own costs more than reading both
+        // pictures straight through, which the processor follows by itself, the chunk is one stretch on the edge.
+        constexpr std::size_t SHORTEST = 16; // runs in a stretch, on average
         std::size_t changes = 0;
-        for (std::size_t at = 0; at + 1 < m_count; at += LOOKAHEAD) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_sides[at]));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_sides[at + 1]));
-            changes += static_cast<std::size_t>(
-                std::popcount(static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(here, next)) & 0xFFFF)));
+        for (std::size_t at = 0; at < count; at += LOOKAHEAD)
+            changes += static_cast<std::size_t>(std::popcount(ChangesAt(at)));
+        m_busy = changes * SHORTEST > count;
+        if (m_busy) {
+            m_starts[1] = pixelOf(count);
+            m_stretchSides[0] = Side::Edge;
+            m_count = 1;
+            return;
         }
-        return changes * SHORTEST > m_count;
+        // A stretch starts at the first run and wherever the side changes; the change to Side::Stop past the
+        // last run ends the last stretch.
+        m_stretchSides[0] = m_sides[0];
+        m_count = 0;
+        for (std::size_t at = 0; at < count; at += LOOKAHEAD)
+            for (unsigned change = ChangesAt(at); change != 0; change &= change - 1) {
+                const std::size_t run = at + 1 + static_cast<std::size_t>(std::countr_zero(change));
+                m_starts[++m_count] = pixelOf(run);
+                m_stretchSides[m_count] = m_sides[run];
+            }
     }
 
-    // The first run after `run` that lies on another side, or the count.
-    std::size_t EndOf(std::size_t run) const
-    {
-        constexpr int SAME = 0xFFFF;
-        const __m128i side = _mm_set1_epi8(static_cast<char>(m_sides[run]));
-        for (std::size_t at = run + 1;; at += LOOKAHEAD) {
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_sides[at]));
-            if (const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(next, side)); same != SAME)
-                return std::min(at + static_cast<std::size_t>(std::countr_one(static_cast<unsigned>(same))), m_count);
-        }
-    }
+    // The number of stretches, and where each starts and ends, in pixels of the frame.
+    std::size_t Count() const { return m_count; }
+    std::size_t Start(std::size_t stretch) const { return m_starts[stretch]; }
+    std::size_t End(std::size_t stretch) const { return m_starts[stretch + 1]; }
+    Side SideOf(std::size_t stretch) const { return m_stretchSides[stretch]; }
 
-    // Hands `fetch` each run up to PREFETCHED beyond `end` that it has not been handed. Long stretches of one
-    // side stream well by themselves; many short ones from alternating pictures would each wait for the memory.
-    template <class Fetch>
-    void Prefetch(std::size_t end, Fetch&& fetch)
-    {
-        constexpr std::size_t PREFETCHED = 32;
-        for (m_fetched = std::max(m_fetched, end); m_fetched < std::min(end + PREFETCHED, m_count); ++m_fetched)
-            fetch(m_fetched, m_sides[m_fetched]);
-    }
+    // Whether the chunk is one stretch on the edge because its sides change too often.
+    bool Busy() const { return m_busy; }
 
 private:
     // How far past the last run the sides are read, and hold Side::Stop.
     static constexpr std::size_t LOOKAHEAD = sizeof(__m128i);
 
+    // A bit for each of the LOOKAHEAD runs after `at` whose side differs from that of the run before it.
+    unsigned ChangesAt(std::size_t at) const
+    {
+        constexpr unsigned EVERY_RUN = 0xFFFF;
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_sides[at]));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_sides[at + 1]));
+        return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, next))) & EVERY_RUN;
+    }
+
     std::array<Side, CHUNK + LOOKAHEAD> m_sides;
+    std::array<std::uint32_t, CHUNK + 1> m_starts;
+    std::array<Side, CHUNK + 1> m_stretchSides;
     std::size_t m_count;
-    std::size_t m_fetched = 0;
+    bool m_busy;
+};
+
+// Asks for what the stretches of a chunk read, up to a given pixel. The processor follows one stream of reads by
+// itself, but not the jumps between the pictures from one stretch to the next, nor the first reads of a stretch.
+class StretchPrefetch {
+public:
+    StretchPrefetch(const RunScan& scan, const Pixel* from, const Pixel* to, const std::int16_t* order)
+        : m_scan{scan}, m_from{from}, m_to{to}, m_order{order}
+    {
+    }
+
+    void UpTo(std::size_t pixel)
+    {
+        for (; m_stretch < m_scan.Count(); ++m_stretch) {
+            const Side side = m_scan.SideOf(m_stretch);
+            const std::size_t end = m_scan.End(m_stretch);
+            for (m_asked = std::max(m_asked, m_scan.Start(m_stretch)); m_asked < std::min(end, pixel);
+                 m_asked += PIXELS_PER_LINE) {
+                if (side != Side::New)
+                    Prefetch(m_from + m_asked);
+                if (side != Side::Old)
+                    Prefetch(m_to + m_asked);
+                if (side == Side::Edge)
+                    Prefetch(m_order + m_asked);
+            }
+            if (m_asked < end)
+                return;
+        }
+    }
+
+private:
+    const RunScan& m_scan;
+    const Pixel* m_from;
+    const Pixel* m_to;
+    const std::int16_t* m_order;
+    std::size_t m_stretch = 0;
+    std::size_t m_asked = 0; // the first pixel not asked for
 };
 
 } // namespace
@@ -147,47 +194,30 @@ void TransitionRenderer::Render(const Picture& from, const Picture& to, double p
 
 void TransitionRenderer::RenderShape(const Picture& from, const Picture& to, double progress, Picture& out) const
 {
+    // Work is done in blocks, each after asking for the memory that lies this far beyond it.
+    constexpr std::size_t BLOCK = 1024;
+    constexpr std::size_t AHEAD = 2048;
     const int softness = m_transition.pattern < SHAPE_COUNT ? HARD_EDGE : SOFT_EDGE;
     const int level = Share(progress, LAST_ORDER + (1 << softness));
     const std::span<const OrderMap::Run> runs = m_map.runs;
+    const Pixel* const sources[] = {from.Row(0), to.Row(0)};
     for (std::size_t first = 0; first < runs.size(); first += RunScan::CHUNK) {
-        const std::size_t count = std::min(RunScan::CHUNK, runs.size() - first);
-        RunScan scan{runs.subspan(first, count), level, level - (1 << softness)};
-        const std::size_t pixels = out.pixels.size();
-        const auto pixelOf = [&](std::size_t run) { return std::min((first + run) * OrderMap::RUN_LENGTH, pixels); };
-        const Pixel* const sources[] = {from.Row(0), to.Row(0)};
-        if (scan.Busy()) {
-            const std::size_t start = pixelOf(0);
-            MixByOrder(sources[0] + start, sources[1] + start, &out.pixels[start], pixelOf(count) - start,
-                       &m_map.order[start], level, softness);
-            continue;
-        }
-        for (std::size_t run = 0; run < count;) {
-            const Side side = scan[run];
-            const std::size_t end = scan.EndOf(run);
-            // Without branches, which would guess wrong as often as the sides alternate: a run that is not on
-            // the edge asks for its one picture again in place of the other picture and the order.
-            // A run's pixels may straddle two cache lines.
-            scan.Prefetch(end, [&](std::size_t ahead, Side next) {
-                const std::size_t at = pixelOf(ahead);
-                const std::size_t last = pixelOf(ahead + 1) - 1;
-                const bool edge = next == Side::Edge;
-                const Pixel* const source = sources[next == Side::New];
-                const Pixel* const other = edge ? sources[1] : source;
-                Prefetch(source + at);
-                Prefetch(source + last);
-                Prefetch(other + at);
-                Prefetch(other + last);
-                Prefetch(edge ? static_cast<const void*>(&m_map.order[at]) : source + at);
-            });
-            const std::size_t start = pixelOf(run);
-            const std::size_t length = pixelOf(end) - start;
-            if (side == Side::Edge)
-                MixByOrder(sources[0] + start, sources[1] + start, &out.pixels[start], length, &m_map.order[start],
-                           level, softness);
-            else
-                CopyPixels(sources[side == Side::New] + start, &out.pixels[start], length);
-            run = end;
+        const RunScan scan{runs.subspan(first, std::min(RunScan::CHUNK, runs.size() - first)), first, out.pixels.size(),
+                           level, level - (1 << softness)};
+        StretchPrefetch prefetch{scan, sources[0], sources[1], m_map.order.data()};
+        for (std::size_t stretch = 0; stretch < scan.Count(); ++stretch) {
+            const Side side = scan.SideOf(stretch);
+            const std::size_t end = scan.End(stretch);
+            for (std::size_t start = scan.Start(stretch); start < end; start += BLOCK) {
+                const std::size_t length = std::min(end - start, BLOCK);
+                if (!scan.Busy())
+                    prefetch.UpTo(start + length + AHEAD);
+                if (side == Side::Edge)
+                    MixByOrder(sources[0] + start, sources[1] + start, &out.pixels[start], length, &m_map.order[start],
+                               level, softness);
+                else
+                    CopyPixels(sources[side == Side::New] + start, &out.pixels[start], length);
+            }
         }
     }
 }
@@ -203,10 +233,11 @@ void TransitionRenderer::RenderPush(const Picture& from, const Picture& to, doub
     if (shape == PUSH_LEFT || shape == PUSH_RIGHT) {
         const std::size_t distance = Share(share, m_width);
         for (int y = 0; y < m_height; ++y) {
-            // Each row starts two new streams, one in each picture: ask for the next row's starts meanwhile.
+            // Each row starts two new streams, one in each picture, which the processor would only pick up
+            // after waiting for their first reads: ask for all of the next row meanwhile.
             if (y + 1 < m_height) {
-                PrefetchStart(first.Row(y + 1) + distance, m_width - distance);
-                PrefetchStart(second.Row(y + 1), distance);
+                PrefetchPixels(first.Row(y + 1) + distance, m_width - distance);
+                PrefetchPixels(second.Row(y + 1), distance);
             }
             Slide(first.Row(y), second.Row(y), m_width, distance, out.Row(y));
         }
