@@ -1,12 +1,18 @@
-// How soon a take reaches the output, and how closely a timed run keeps its times, both seen from outside the program
-// as the output window's pixels.
+// How soon a take reaches the output, how closely a timed run keeps its times and whether a transition keeps every
+// frame while the interface is busy, all seen from outside the program as the output window's pixels; and which
+// on-line files going on-line writes.
 #include "bench/Report.h"
+#include "job/ValueTables.h"
 #include "platform/base/Handles.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -18,6 +24,10 @@ constexpr int TAKES = 100;
 constexpr int TIMED_PAGES = 200;
 constexpr int TIMED_WAIT_FRAMES = 4;
 constexpr int LIT = 0x40;
+constexpr int WORD_SHARE = 3; // "Page" fills the first third of "Page 00001"
+constexpr int SHORT_JOB = 10;
+constexpr int DISSOLVE_FRAMES = 50;
+constexpr int CHANGED_JOB = 100;
 
 struct Raster {
     int width, height;
@@ -41,6 +51,11 @@ public:
             throw std::runtime_error{"the page does not show"};
         m_origin = ScreenPoint(output, box.left, box.top);
         m_size = {box.right - box.left, box.bottom - box.top};
+        // In the word that every page shows, left of its number.
+        const RECT word{box.left, box.top, box.left + (box.right - box.left) / WORD_SHARE, box.bottom};
+        const POINT spot = BrightestIn(lit, word);
+        m_spot = ScreenPoint(output, spot.x, spot.y);
+        m_spotLit = Spot();
         BITMAPINFO format{{sizeof(BITMAPINFOHEADER), m_size.cx, -m_size.cy, 1, sizeof(Pixel) * CHAR_BIT}};
         m_bitmap.reset(CreateDIBSection(m_screen, &format, DIB_RGB_COLORS, &m_bits, nullptr, 0));
         m_memory.emplace(m_screen, m_bitmap.get());
@@ -65,38 +80,63 @@ public:
         return Clock::now();
     }
 
+    // One pixel of the text, which can't be caught half drawn, and what it shows when the page is on air.
+    COLORREF Spot() const { return GetPixel(m_screen, m_spot.x, m_spot.y); }
+    COLORREF SpotLit() const { return m_spotLit; }
+
 private:
     static bool IsLit(Pixel pixel) { return (pixel & 0xFF) > LIT || (pixel >> 8 & 0xFF) > LIT; }
+    static int Brightness(Pixel pixel) { return (pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF); }
+
+    static POINT BrightestIn(const Picture& lit, const RECT& box)
+    {
+        POINT brightest{box.left, box.top};
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                if (Brightness(lit.At(x, y)) > Brightness(lit.At(brightest.x, brightest.y)))
+                    brightest = {x, y};
+            }
+        }
+        return brightest;
+    }
 
     WindowDC m_screen;
     POINT m_origin{};
     SIZE m_size{};
+    POINT m_spot{};
+    COLORREF m_spotLit = 0;
     UniqueBitmap m_bitmap;
     void* m_bits = nullptr;
     std::optional<MemoryDC> m_memory;
 };
 
-// Pages of text of one width, so that each lights the same part of the output.
-void WriteJob(const std::string& path, int pages, int trigger)
+// Pages of text of one width, so that each lights the same part of the output. All but the first, which shows where
+// the text is, may come with a dissolve of that many frames.
+void WriteJob(const std::string& path, int pages, int trigger, int dissolveFrames)
 {
     const SmallJob job;
     for (int page = 0; page < pages; ++page) {
         if (page % PAGES_PER_GROUP == 0)
             SmallJob::AddGroup(trigger);
-        SmallJob::AddPage(Format("Page %05d", page + 1)).SetValue(FIELD_WAIT, TIMED_WAIT_FRAMES);
+        CRollEvent& event = SmallJob::AddPage(Format("Page %05d", page + 1));
+        event.SetValue(FIELD_WAIT, TIMED_WAIT_FRAMES);
+        if (page > 0 && dissolveFrames > 0) {
+            event.SetValue(FIELD_TRANSITION, TRANSITION_DISSOLVE);
+            event.SetValue(FIELD_FRAMES, dissolveFrames);
+        }
     }
     SmallJob::Write(path);
 }
 
 // The program at PAL's frame rate and this raster, with the job open and its first page on air.
 struct OnAir {
-    OnAir(const Raster& raster, int pages, int trigger)
+    OnAir(const Raster& raster, int pages, int trigger, int dissolveFrames = 0)
     {
         program.Setting("Configuration", "ScanMode", "PAL");
         program.Setting("Configuration", "HorzResolution", std::to_string(raster.width));
         program.Setting("Configuration", "VertResolution", std::to_string(raster.height));
         const std::string path = program.File("ONAIR.TLJ");
-        WriteJob(path, pages, trigger);
+        WriteJob(path, pages, trigger, dissolveFrames);
         program.Start();
         program.Control("file", "open", path);
         if (LeadingInt(program.Get("total")) != pages)
@@ -138,15 +178,25 @@ double TakeMilliseconds(const Raster& raster, int pages)
     return Percentile(takes, 0.99);
 }
 
-// The worst distance of a page's first picture from its due time, counted from the first page's.
-double TimedRunLateness()
+// Off-line the editor shows a take as a cut; on-line it goes to air with its transition.
+void GoOnline(Program& program)
+{
+    program.Set("online", "on");
+    Await("the job on-line", [&] { return program.Get("online") == "1"; });
+}
+
+struct Lateness {
+    double worst, last;
+};
+
+// The distance of each page's first picture from its due time, counted from the first page's.
+Lateness TimedRunLateness()
 {
     OnAir onAir{{720, 576, "PAL"}, TIMED_PAGES, TRIGGER_TIMED};
     Program& program = onAir.program;
     // A run plays the pages' on-line files.
     program.Set("module", "sequencer");
-    program.Set("online", "on");
-    Await("the job on-line", [&] { return program.Get("online") == "1"; });
+    GoOnline(program);
     program.Set("jobposition", "1");
     program.Control("run", "start");
     std::vector<Clock::time_point> shown;
@@ -159,20 +209,133 @@ double TimedRunLateness()
             shown.push_back(change);
     }
     program.Control("run", "stop");
-    double worst = 0;
+    Lateness lateness{};
     for (size_t page = 1; page < shown.size(); ++page) {
         const double due = static_cast<double>(page) * TIMED_WAIT_FRAMES * FRAME_MS;
-        worst =
-            std::max(worst, std::abs(std::chrono::duration<double, std::milli>(shown[page] - shown[0]).count() - due));
+        lateness.last = std::abs(std::chrono::duration<double, std::milli>(shown[page] - shown[0]).count() - due);
+        lateness.worst = std::max(lateness.worst, lateness.last);
     }
-    return worst;
+    return lateness;
+}
+
+// Another client asking the program for its job's size as fast as it answers, until it is told to stop.
+class Flood {
+public:
+    Flood()
+        : m_thread{[this] {
+              OleInitialize(nullptr);
+              Ask();
+              OleUninitialize();
+          }}
+    {
+        Await("the other client", [&] { return m_calls > 0 || m_failed; });
+    }
+    ~Flood()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    long Calls() const { return m_calls; }
+
+private:
+    void Ask()
+    {
+        try {
+            AutomationClient client;
+            while (!m_stop) {
+                client.Call("CGControl", {"get", "total", ""});
+                client.Call("Result");
+                ++m_calls;
+            }
+        }
+        catch (const std::exception&) {
+            m_failed = true;
+        }
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_failed = false;
+    std::atomic<long> m_calls = 0;
+    std::thread m_thread;
+};
+
+struct Dissolve {
+    int seen;
+    double callsPerSecond;
+};
+
+// The steps of a dissolve that one pixel of the output shows while another client keeps the interface busy. Each
+// step of a dissolve lights the pixel a little more, so each frame shown is a new value.
+Dissolve DissolveUnderLoad()
+{
+    OnAir onAir{{720, 576, "PAL"}, SHORT_JOB, TRIGGER_MANUAL, DISSOLVE_FRAMES};
+    Program& program = onAir.program;
+    program.Set("module", "sequencer");
+    GoOnline(program);
+    program.Set("jobposition", "2");
+    const Watch& watch = *onAir.watch;
+    const Flood flood;
+    const long callsBefore = flood.Calls();
+    const auto start = Clock::now();
+    program.Control("take");
+    COLORREF last = watch.Spot();
+    int seen = 0;
+    const auto deadline = start + PATIENCE;
+    while (last != watch.SpotLit()) {
+        if (const COLORREF now = watch.Spot(); now != last) {
+            ++seen;
+            last = now;
+        }
+        if (Clock::now() > deadline)
+            throw std::runtime_error{"the dissolve did not end"};
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return {seen, static_cast<double>(flood.Calls() - callsBefore) / seconds};
+}
+
+// The on-line files and when each was last written.
+std::map<std::string, std::filesystem::file_time_type> OnlineFiles(const Program& program)
+{
+    std::map<std::string, std::filesystem::file_time_type> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{program.Folder()}) {
+        if (entry.is_regular_file() && EqualsNoCase(entry.path().extension().string(), ".PXS"))
+            files.emplace(entry.path().string(), entry.last_write_time());
+    }
+    return files;
+}
+
+// How many on-line files going on-line again writes after one page of the job was edited.
+int FilesWrittenForOneChange()
+{
+    OnAir onAir{{720, 576, "PAL"}, CHANGED_JOB, TRIGGER_MANUAL};
+    Program& program = onAir.program;
+    GoOnline(program);
+    program.Set("online", "off");
+    const auto before = OnlineFiles(program);
+    if (std::ssize(before) != CHANGED_JOB)
+        throw std::runtime_error{Format("going on-line wrote %zu files", before.size())};
+    program.Set("jobposition", std::to_string(CHANGED_JOB / 2));
+    program.Set("text", "Edited page");
+    program.Set("jobposition", "1");
+    GoOnline(program);
+    const auto after = OnlineFiles(program);
+    const auto written = std::ranges::count_if(after, [&](const auto& file) {
+        const auto old = before.find(file.first);
+        return old == before.end() || old->second != file.second;
+    });
+    // None would meet the limit, but then the edited page goes to air as it was.
+    if (written == 0)
+        throw std::runtime_error{"going on-line did not render the edited page again"};
+    return static_cast<int>(written);
 }
 
 } // namespace
 
 int main()
 {
-    constexpr int SHORT_JOB = 10;
     constexpr int LONG_JOB = 10'000;
     for (const Raster& raster : {Raster{720, 576, "PAL"}, Raster{1920, 1080, "1920 x 1080"}}) {
         for (const int pages : {SHORT_JOB, LONG_JOB}) {
@@ -180,6 +343,14 @@ int main()
                    TakeMilliseconds(raster, pages), "ms", "one frame", FRAME_MS, FRAME_MS);
         }
     }
-    Report(Format("Timed run of %d pages: worst distance from due", TIMED_PAGES), TimedRunLateness(), "ms", "one frame",
+    const Lateness lateness = TimedRunLateness();
+    Report(Format("Timed run of %d pages: worst distance from due", TIMED_PAGES), lateness.worst, "ms", "one frame",
            FRAME_MS, FRAME_MS);
+    Report(Format("Timed run of %d pages: last page's distance from due", TIMED_PAGES), lateness.last, "ms",
+           "one frame", FRAME_MS, FRAME_MS);
+    const Dissolve dissolve = DissolveUnderLoad();
+    Report(Format("Frames missed of a %d-frame dissolve, %.0f calls/s", DISSOLVE_FRAMES, dissolve.callsPerSecond),
+           DISSOLVE_FRAMES - dissolve.seen, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
+    Report(Format("Files written on-line after 1 of %d pages changed", CHANGED_JOB), FilesWrittenForOneChange(),
+           "files", "the changed page", 1, 1);
 }
