@@ -190,8 +190,9 @@ void ManagerDialog::End(int result) const
 
 void ManagerDialog::OnDestroy() const
 {
-    if (m_session.Has(RDF_MODELESS))
-        std::free(&m_session.block);
+    // The session holds by reference the block that the caller took from malloc.
+    if (RegistryDialogBlock* block = &m_session.block; m_session.Has(RDF_MODELESS))
+        std::free(block);
 }
 
 } // namespace

@@ -164,7 +164,9 @@ void RegistryOnUpdate(const RegistrySession& session)
 void RegistryOnRename(const RegistrySession& session)
 {
     auto before = SelectedRequest(session, RDF_ZERO_RENAME);
-    const auto item = before ? RegistryReadItem(before->category, before->position) : std::nullopt;
+    if (!before)
+        return;
+    const auto item = RegistryReadItem(before->category, before->position);
     if (!item)
         return;
     RegistryRequest after = *before;
@@ -201,7 +203,9 @@ void RegistryOnDelete(const RegistrySession& session)
 bool RegistryOnLoad(const RegistrySession& session)
 {
     const auto entry = RegistryListGetSel(session.list);
-    const auto item = entry ? RegistryReadItem(session.block.category, entry->position) : std::nullopt;
+    if (!entry)
+        return false;
+    const auto item = RegistryReadItem(session.block.category, entry->position);
     if (!item)
         return false;
     RegistryRequest request = session.NewRequest();
