@@ -13,7 +13,10 @@ namespace {
 
 Outcome Switch(const FrameCommand& command)
 {
-    const WorkspaceMode workspace = WorkspaceOfCommand(command.id).value();
+    const std::optional<WorkspaceMode> chosen = WorkspaceOfCommand(command.id);
+    if (!chosen)
+        return Outcome::Ended;
+    const WorkspaceMode workspace = *chosen;
     if ((workspace == WORKSPACE_STORE && !IsStoreEdition()) || (workspace == WORKSPACE_LOGO && g_chEdition == 'C'))
         return Outcome::Ended;
     // The list can't be built while the strip is filling the job, further down this very stack.

@@ -68,7 +68,10 @@ std::optional<std::string> ChooseTarget(const std::string& remoteName)
     SetCurrentDirectoryA(g_szLayoutDirectory.c_str());
     if (!remoteName.empty())
         return IsUntitledJobPath(remoteName) ? std::nullopt : std::optional{NormalizeJobPath(remoteName)};
-    while (const std::optional<std::string> path = BrowseJobFile(JobDialog::Save)) {
+    for (;;) {
+        const std::optional<std::string> path = BrowseJobFile(JobDialog::Save);
+        if (!path)
+            break;
         if (!IsUntitledJobPath(*path))
             return NormalizeJobPath(*path);
         if (ShowJobMessage("Reserved file name!\nPlease enter another file name.", MB_YESNO | MB_ICONEXCLAMATION) !=

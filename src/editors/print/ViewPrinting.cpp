@@ -15,12 +15,13 @@ bool CGView::OnPreparePrinting(CPrintInfo& info)
 
 void CGView::OnBeginPrinting(HDC, CPrintInfo& info)
 {
-    info.m_bContinuePrinting = m_storyboard->ChoosePictures();
+    info.m_bContinuePrinting = m_storyboard && m_storyboard->ChoosePictures();
 }
 
 void CGView::OnPrint(HDC dc, CPrintInfo& info)
 {
-    m_storyboard->PrintPage(dc, info);
+    if (m_storyboard)
+        m_storyboard->PrintPage(dc, info);
 }
 
 void CGView::OnEndPrinting(CPrintInfo&)
@@ -42,7 +43,8 @@ bool StoreView::OnPreparePrinting(CPrintInfo& info)
 
 void StoreView::OnPrint(HDC dc, CPrintInfo& info)
 {
-    m_contactSheet->PrintPage(dc, info);
+    if (m_contactSheet)
+        m_contactSheet->PrintPage(dc, info);
 }
 
 void StoreView::OnEndPrinting(CPrintInfo&)

@@ -63,7 +63,7 @@ std::unique_ptr<CEventGroup> CEventGroup::Clone() const
 
 std::unique_ptr<CEventGroup> CEventGroup::Load(int number, const ProgressStep& step)
 {
-    std::optional<EventHeaderBlock> stored = ReadEventHeader(number, 1);
+    const std::optional<EventHeaderBlock> stored = ReadEventHeader(number, 1);
     if (!stored)
         return nullptr;
     const int headerKind = stored->kind == EVENT_HEADER_LAYOUT ? EVENT_HEADER_LAYOUT : EVENT_GROUP_HEADER;
@@ -72,10 +72,14 @@ std::unique_ptr<CEventGroup> CEventGroup::Load(int number, const ProgressStep& s
     group->m_pFirstEvent->Load(*stored);
     group->m_bExpanded = group->m_pFirstEvent->Value(FIELD_EXPAND, 1) != 0;
 
-    for (bool more = true; more && (stored = ReadEventHeader(number, group->Size() + 1)); more = stored->hasNext) {
-        CRollEvent* item = group->Append(MakeEvent(stored->kind));
-        item->Load(*stored);
+    for (bool more = true; more;) {
+        const std::optional<EventHeaderBlock> next = ReadEventHeader(number, group->Size() + 1);
+        if (!next)
+            break;
+        CRollEvent* item = group->Append(MakeEvent(next->kind));
+        item->Load(*next);
         group->HandHeaderDataTo(*item);
+        more = next->hasNext;
         if (step)
             step();
     }

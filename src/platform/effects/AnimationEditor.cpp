@@ -100,6 +100,8 @@ void AnimationEditor::Play()
 
 double AnimationEditor::FramesPlayed() const
 {
+    if (!m_playingSince)
+        return 0;
     const std::chrono::duration<double> played = std::chrono::steady_clock::now() - *m_playingSince;
     return played.count() * board::GetVideoFormat().frameRate;
 }

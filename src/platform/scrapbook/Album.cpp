@@ -52,13 +52,21 @@ void Album::Open(const std::string& path)
 {
     m_db.reset(DbOpen(path));
     m_entries.clear();
-    for (auto key = DbFirst(m_db.get(), 0); key; key = DbNext(m_db.get(), *key)) {
-        const auto summary = *key % KEYS_PER_ENTRY == 0 ? DbRead(m_db.get(), *key) : std::nullopt;
-        if (!summary)
-            continue;
-        ByteReader in{*summary};
-        m_entries.push_back({*key, in.Int32(), DecodeDib(in.Rest())});
-    }
+    // The optional-access check loses the key's test on the way round this loop.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
+    for (std::optional<DbKey> key = DbFirst(m_db.get(), 0); key; key = DbNext(m_db.get(), *key))
+        if (*key % KEYS_PER_ENTRY == 0)
+            AddEntry(*key);
+    // NOLINTEND(bugprone-unchecked-optional-access)
+}
+
+void Album::AddEntry(DbKey key)
+{
+    const std::optional<Bytes> summary = DbRead(m_db.get(), key);
+    if (!summary)
+        return;
+    ByteReader in{*summary};
+    m_entries.push_back({key, in.Int32(), DecodeDib(in.Rest())});
 }
 
 bool Album::Add(const ScrapbookRecord& record)

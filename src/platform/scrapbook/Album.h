@@ -29,6 +29,8 @@ public:
 
 private:
     void Open(const std::string& path);
+    // Reads the entry whose summary has this key; a summary that is gone or unreadable is left out.
+    void AddEntry(DbKey key);
 
     UniqueDb m_db;
     std::vector<Entry> m_entries;

@@ -155,9 +155,11 @@ void CEventEditDlg::ConvertSelection(TransitionIndex to, bool changeKinds)
     for (CRollEvent* event : SelectedEvents()) {
         if (event->IsHeader())
             continue;
-        const bool replaced = changeKinds && KindFor(to).value_or(event->m_nKind) != event->m_nKind;
-        if (replaced)
-            event = ReplaceEvent(event, *KindFor(to));
+        bool replaced = false;
+        if (const std::optional<int> kind = changeKinds ? KindFor(to) : std::nullopt; kind && *kind != event->m_nKind) {
+            event = ReplaceEvent(event, *kind);
+            replaced = true;
+        }
         if (event->IsPage() && to <= TRANSITION_CG_EFFECT) {
             if (replaced && !m_logged.Get())
                 m_logged = EventRef{event};

@@ -169,8 +169,8 @@ std::optional<CJobList::Drag> CJobList::EndTileDrag()
 
 LRESULT CJobList::OnCaptureChanged(WPARAM, LPARAM)
 {
-    if (m_drag)
-        ScrollTo(EndTileDrag()->firstVisible);
+    if (const std::optional<Drag> drag = m_drag ? EndTileDrag() : std::nullopt)
+        ScrollTo(drag->firstVisible);
     return 0;
 }
 
@@ -188,11 +188,12 @@ void CJobList::OnMouseMove(UINT flags, POINT point)
 
 void CJobList::OnLButtonUp(UINT flags, POINT point)
 {
-    if (!m_drag) {
+    const std::optional<Drag> ended = m_drag ? EndTileDrag() : std::nullopt;
+    if (!ended) {
         CDialogBar::OnLButtonUp(flags, point);
         return;
     }
-    const Drag drag = *EndTileDrag();
+    const Drag& drag = *ended;
     ClientToScreen(m_hWnd, &point);
     if (const DropPosition drop = GetDropPosition(point); drop.code != DROP_NONE)
         DropOnStrip(drag, drop);
