@@ -8,7 +8,7 @@
 #include "app/dialogs/AboutDlg.h"
 #include "app/host/HostLink.h"
 #include "app/preferences/PreferencePages.h"
-#include "platform/controls/ControlMessages.h"
+#include "platform/controls/KTButton.h"
 #include "platform/framework/LiveRecord.h"
 #include "platform/framework/bars/ControlBar.h"
 #include "platform/store/Store.h"
@@ -50,14 +50,6 @@ void BeginContextHelp()
     g_pMainFrame->SetMessageText("Choose a command to see what it does");
 }
 
-/// Any custom control takes the message on behalf of all.
-void ShowControlToolTips(HWND parent, bool show)
-{
-    CWnd control;
-    if (control.Create(KTBTN_CLASS, "", WS_CHILD, {}, parent, 0))
-        control.Send(WM_CTL_SETTOOLTIPS, show ? CTL_TOOLTIPS_ON : CTL_TOOLTIPS_OFF, CTL_TOOLTIPS_ALL);
-}
-
 constexpr CommandEntry COMMANDS[] = {
     {ID_ADD_PREFERENCE_PAGES, AddPreferencePages},
     {ID_RELOAD_SETTINGS, Run<ReloadSettings, Outcome::Ended>},
@@ -96,7 +88,7 @@ void CMainFrame::OnToolTips()
         if (CControlBar* bar = GetControlBar(id))
             bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_TOOLTIPS) | (g_bToolTips ? CBRS_TOOLTIPS : 0));
     }
-    ShowControlToolTips(m_hWnd, g_bToolTips);
+    EnableCtlToolTips(m_hWnd, g_bToolTips);
 }
 
 void CMainFrame::OnAbout()

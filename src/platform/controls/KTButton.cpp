@@ -67,8 +67,9 @@ void SetPosValue(HWND control, int value)
 
 void EnableCtlToolTips(HWND parent, bool enable)
 {
+    // Any custom control takes the message on behalf of all.
     KTButton messenger;
-    if (messenger.Create("", KTB_PUSH, {}, parent, 0))
+    if (messenger.Create("", KTB_PUSH | WS_CHILD, {}, parent, 0))
         messenger.Send(WM_CTL_SETTOOLTIPS, enable ? CTL_TOOLTIPS_ON : CTL_TOOLTIPS_OFF, CTL_TOOLTIPS_ALL);
 }
 
