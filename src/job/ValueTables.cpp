@@ -7,29 +7,13 @@
 
 namespace {
 
-struct EffectKind {
-    EventKindClass kindClass;
-    TransitionIndex shownAs;
+// The family of each row of the table of effect kinds.
+constexpr std::array<EventKindClass, 16> g_aEventKinds{
+    KIND_CLASS_CUT,        KIND_CLASS_WIPE,      KIND_CLASS_TILE,      KIND_CLASS_LOUVRE,
+    KIND_CLASS_CROSS_FADE, KIND_CLASS_ROLL,      KIND_CLASS_CRAWL,     KIND_CLASS_DVE,
+    KIND_CLASS_SWITCHER,   KIND_CLASS_COMMENT,   KIND_CLASS_REVEAL,    KIND_CLASS_EXTERNAL_DVE,
+    KIND_CLASS_PUSH,       KIND_CLASS_CG_EFFECT, KIND_CLASS_HW_EFFECT, KIND_CLASS_SPARE,
 };
-
-constexpr std::array<EffectKind, 16> g_aEventKinds{{
-    {KIND_CLASS_CUT, TRANSITION_CUT},
-    {KIND_CLASS_WIPE, TRANSITION_WIPE},
-    {KIND_CLASS_TILE, TRANSITION_TILE},
-    {KIND_CLASS_LOUVRE, TRANSITION_LOUVRE},
-    {KIND_CLASS_CROSS_FADE, TRANSITION_DISSOLVE},
-    {KIND_CLASS_ROLL, TRANSITION_CG_EFFECT},
-    {KIND_CLASS_CRAWL, TRANSITION_CG_EFFECT},
-    {KIND_CLASS_DVE, TRANSITION_HW_EFFECT},
-    {KIND_CLASS_SWITCHER, TRANSITION_HW_EFFECT},
-    {KIND_CLASS_COMMENT, TRANSITION_COMMENT},
-    {KIND_CLASS_REVEAL, TRANSITION_CG_EFFECT},
-    {KIND_CLASS_EXTERNAL_DVE, TRANSITION_HW_EFFECT},
-    {KIND_CLASS_PUSH, TRANSITION_PUSH},
-    {KIND_CLASS_CG_EFFECT, TRANSITION_CUT},
-    {KIND_CLASS_HW_EFFECT, TRANSITION_CUT},
-    {KIND_CLASS_SPARE, TRANSITION_CUT},
-}};
 
 constexpr std::array<int, TRANSITION_COUNT> g_anTransitionKind{0, 1, 2, 3, 4, 12, 13, 14, 9};
 
@@ -39,11 +23,6 @@ constexpr PatternTable g_abWipePatterns5100{0xFFFF'FFFF'7FFF'FFFFULL}; // all bu
 constexpr PatternTable g_abTilePatterns{0x7FFF'FFFF};                  // 0-30
 constexpr PatternTable g_abPushPatterns{0x0A0A};                       // 1, 3, 9, 11
 constexpr PatternTable g_abBoard5200Patterns{0x1};
-
-const EffectKind& KindAt(int kindIndex)
-{
-    return g_aEventKinds[kindIndex >= 0 && kindIndex < std::ssize(g_aEventKinds) ? kindIndex : 0];
-}
 
 int NormalizeShapePattern(EventKindClass kindClass, int pattern)
 {
@@ -81,23 +60,12 @@ int KindIndexOfTransition(int transition)
 
 EventKindClass ClassOfKindIndex(int kindIndex)
 {
-    return KindAt(kindIndex).kindClass;
-}
-
-TransitionIndex TransitionOfKindIndex(int kindIndex)
-{
-    return KindAt(kindIndex).shownAs;
+    return g_aEventKinds[kindIndex >= 0 && kindIndex < std::ssize(g_aEventKinds) ? kindIndex : 0];
 }
 
 EventKindClass ClassOfTransition(int transition)
 {
     return ClassOfKindIndex(KindIndexOfTransition(transition));
-}
-
-TransitionIndex TransitionOfClass(EventKindClass kindClass)
-{
-    const auto* found = std::ranges::find(g_aEventKinds, kindClass, &EffectKind::kindClass);
-    return found == g_aEventKinds.end() ? TRANSITION_CUT : found->shownAs;
 }
 
 bool IsTimedTrigger(int trigger)

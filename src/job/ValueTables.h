@@ -91,13 +91,10 @@ TriggerType BoundTrigger(int trigger);
 const char* TransitionName(int transition);
 const char* TriggerName(int trigger);
 
-// Transition index -> kind index -> class, and back. A kind index is a row of the table of effect kinds.
+// Transition index -> kind index -> class. A kind index is a row of the table of effect kinds.
 int KindIndexOfTransition(int transition);
 EventKindClass ClassOfKindIndex(int kindIndex);
-TransitionIndex TransitionOfKindIndex(int kindIndex);
 EventKindClass ClassOfTransition(int transition);
-// The transition that the editor's box shows for an effect of that class.
-TransitionIndex TransitionOfClass(EventKindClass kindClass);
 
 // Whether the trigger goes by the clock, so that its group has times that can be typed.
 bool IsTimedTrigger(int trigger);

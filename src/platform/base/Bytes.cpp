@@ -27,11 +27,6 @@ std::uint64_t ByteReader::Number(std::size_t size)
     return value;
 }
 
-float ByteReader::Float()
-{
-    return std::bit_cast<float>(UInt32());
-}
-
 double ByteReader::Double()
 {
     return std::bit_cast<double>(UInt64());
@@ -59,11 +54,6 @@ void ByteWriter::Number(std::uint64_t value, std::size_t size)
 {
     for (; size > 0; --size, value >>= BITS_PER_BYTE)
         m_bytes.push_back(static_cast<std::uint8_t>(value));
-}
-
-void ByteWriter::Float(float value)
-{
-    UInt32(std::bit_cast<std::uint32_t>(value));
 }
 
 void ByteWriter::Double(double value)

@@ -38,7 +38,6 @@ public:
     std::int16_t Int16() { return static_cast<std::int16_t>(UInt16()); }
     std::int32_t Int32() { return static_cast<std::int32_t>(UInt32()); }
     std::int64_t Int64() { return static_cast<std::int64_t>(UInt64()); }
-    float Float();
     double Double();
 
     ByteView Block(std::size_t size);
@@ -73,7 +72,6 @@ public:
     void Int16(std::int16_t value) { UInt16(static_cast<std::uint16_t>(value)); }
     void Int32(std::int32_t value) { UInt32(static_cast<std::uint32_t>(value)); }
     void Int64(std::int64_t value) { UInt64(static_cast<std::uint64_t>(value)); }
-    void Float(float value);
     void Double(double value);
 
     void Block(ByteView bytes);

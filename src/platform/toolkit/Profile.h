@@ -12,7 +12,6 @@ public:
     // A bare file name means the file of that name in the program folder. An empty one detaches the profile.
     void SetFile(const std::string& fileName);
     void SetSection(std::string section) { m_section = std::move(section); }
-    const std::string& Section() const { return m_section; }
 
     // The same file with another section; an empty name keeps the section.
     Profile WithSection(const std::string& section) const;
