@@ -38,6 +38,11 @@ std::string WindowTextOf(HWND window)
     return text;
 }
 
+bool ChangeWindowText(HWND window, const std::string& text)
+{
+    return window && WindowTextOf(window) != text && SetWindowTextA(window, text.c_str());
+}
+
 void CenterOverOwner(HWND window)
 {
     const HWND owner = GetWindow(window, GW_OWNER);

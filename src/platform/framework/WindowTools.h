@@ -32,6 +32,9 @@ RECT RectInParent(HWND window);
 
 void MoveWindowTo(HWND window, const RECT& rect, bool repaint = true);
 std::string WindowTextOf(HWND window);
+/// Sets the text only where it differs, so that a control that shows the same is not painted again.
+/// Tells whether it did.
+bool ChangeWindowText(HWND window, const std::string& text);
 /// Centres a top-level window over its owner, or the screen, and keeps it inside the work area.
 void CenterOverOwner(HWND window);
 /// A string-table entry of the program; empty when there is none.

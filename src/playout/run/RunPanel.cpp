@@ -3,6 +3,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "platform/board/Zrp.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/take/ClockSource.h"
 #include "playout/take/Take.h"
@@ -186,8 +187,7 @@ void CRunPanel::OnTimer(UINT_PTR timerId)
 
 void CRunPanel::ShowText(int id, const std::string& text) const
 {
-    SetDlgItemTextA(m_hWnd, id, text.c_str());
-    if (const HWND display = Item(id))
+    if (const HWND display = Item(id); ChangeWindowText(display, text))
         UpdateWindow(display);
 }
 

@@ -5,6 +5,7 @@
 #include "job/events/EventGroup.h"
 #include "platform/base/Scope.h"
 #include "platform/board/Zrp.h"
+#include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
 #include "playout/take/ClockSource.h"
 
@@ -177,7 +178,7 @@ int TriggerWait::OnKey(int key) const
 void TriggerWait::ShowTimes(PackedTimeCode due) const
 {
     const auto show = [](int id, PackedTimeCode time) {
-        SetDlgItemTextA(*g_pRunPanel, id, FormatTimeCode(time).c_str());
+        ChangeWindowText(g_pRunPanel->Item(id), FormatTimeCode(time));
     };
     show(IDC_RUN_TIME_CODE, m_now);
     show(IDC_RUN_ELAPSED, FramesToTimeCode(FramesSince(TimeCodeToFrames(m_runStart.value_or(m_now)), m_now)));
