@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -296,13 +297,23 @@ Dissolve DissolveUnderLoad()
     return {seen, static_cast<double>(flood.Calls() - callsBefore) / seconds};
 }
 
-// The on-line files and when each was last written.
-std::map<std::string, std::filesystem::file_time_type> OnlineFiles(const Program& program)
+// When the file was last written, in the system's ticks. The standard library's file times have whole seconds here,
+// and a page is rendered again well within the second of its first render.
+std::uint64_t WriteTicks(const std::string& path)
 {
-    std::map<std::string, std::filesystem::file_time_type> files;
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file))
+        throw std::runtime_error{"can't read the time of " + path};
+    return std::bit_cast<std::uint64_t>(file.ftLastWriteTime);
+}
+
+// The on-line files and when each was last written.
+std::map<std::string, std::uint64_t> OnlineFiles(const Program& program)
+{
+    std::map<std::string, std::uint64_t> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{program.Folder()}) {
         if (entry.is_regular_file() && EqualsNoCase(entry.path().extension().string(), ".PXS"))
-            files.emplace(entry.path().string(), entry.last_write_time());
+            files.emplace(entry.path().string(), WriteTicks(entry.path().string()));
     }
     return files;
 }

@@ -2,10 +2,14 @@
 
 #include "platform/image/Dib.h"
 #include "playout/run/RunIds.h"
+#include "playout/strip/StripIds.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -22,7 +26,7 @@ constexpr int FRAMES_PER_PAGE = 25;
 // A page is seen a little late at times, so the next may seem early by as much.
 constexpr int MOST_EARLY_MS = 1000 - 250;
 
-int ChannelOf(int page)
+constexpr int ChannelOf(int page)
 {
     return page % CHANNELS;
 }
@@ -113,6 +117,24 @@ protected:
         }
     }
 
+    // The pages' on-line files, each by name with what it holds.
+    std::map<std::string, Bytes> OnlineFiles() const
+    {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{program.Folder()}) {
+            if (entry.is_regular_file() && EqualsNoCase(entry.path().extension().string(), ".PXS"))
+                files.emplace(entry.path().filename().string(), ReadWholeFile(entry.path().string()).value_or(Bytes{}));
+        }
+        return files;
+    }
+
+    // Whether the first channel shows more than the page's plain background, as a page with text does.
+    bool ShowsText(int page) const
+    {
+        return std::ranges::any_of(program.OutputPicture().pixels,
+                                   [&](Pixel pixel) { return (pixel | PIXEL_BLACK) != COLOURS[page]; });
+    }
+
     Program program;
 };
 
@@ -187,6 +209,44 @@ TEST_F(OnAir, AnEditMadeOnLineGoesToAir)
     program.Control("take", "");
     EXPECT_EVENTUALLY(Shown()[ChannelOf(0)], COLOURS[0]);
     EXPECT_EQ(Shown()[ChannelOf(1)], EDITED);
+}
+
+// The pages' files were rendered before the edits, which must not go to air as they were.
+TEST_F(OnAir, PagesEditedOffLineAreRenderedAgainAndGoToAirAsEdited)
+{
+    // Two pages of the first channel, whose output no bar covers: one typed on, one given its text by automation.
+    constexpr int TYPED = 3;
+    constexpr int SET = 0;
+    static_assert(ChannelOf(TYPED) == 0 && ChannelOf(SET) == 0);
+    OpenJob(TRIGGER_MANUAL);
+    program.Set("online", "off");
+    const std::map<std::string, Bytes> before = OnlineFiles();
+    ASSERT_EQ(std::ssize(before), PAGES);
+
+    program.Set("module", "cg");
+    program.Set("jobposition", std::to_string(TYPED + 1));
+    const HWND editor = program.Window(ProgramWindow::CgEditor);
+    Await("the editor's focus", [&] { return FocusBeside(editor) == editor; });
+    TypeText("Typed");
+    // The click waits behind the keys, and moving to another page puts the typed one into its event.
+    Click(program.Item(IDC_STRIP_TILE_FIRST + SET));
+    Await("the other page", [&] { return program.Get("jobposition") == std::to_string(SET + 1); });
+    program.Set("text", "Set");
+    program.Set("jobposition", std::to_string(TYPED + 1));
+    program.Set("module", "sequencer");
+    program.Set("online", "on");
+    Await("the job on-line", [&] { return program.Get("online") == "1"; });
+
+    const std::map<std::string, Bytes> after = OnlineFiles();
+    ASSERT_EQ(std::ssize(after), PAGES);
+    EXPECT_EQ(std::ranges::count_if(after, [&](const auto& file) { return before.at(file.first) != file.second; }), 2);
+    for (const int page : {SET, TYPED}) {
+        SCOPED_TRACE(page);
+        program.Set("jobposition", std::to_string(page + 1));
+        program.Control("take", "");
+        EXPECT_EVENTUALLY(Shown()[0], COLOURS[page]);
+        EXPECT_TRUE(ShowsText(page));
+    }
 }
 
 } // namespace
