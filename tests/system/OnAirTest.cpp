@@ -98,6 +98,25 @@ protected:
         return -1;
     }
 
+    // From the first page, on outputs cleared beforehand.
+    void StartRun()
+    {
+        for (int channel = 1; channel <= CHANNELS; ++channel) {
+            program.Set("program", std::to_string(channel));
+            program.Set("clear");
+        }
+        EXPECT_EVENTUALLY(PagesOnAir(), 0);
+        program.Set("jobposition", "1");
+        program.Control("run", "start");
+    }
+
+    void AwaitRunWaiting() const
+    {
+        Await("the run to wait", [&] { return WindowText(program.Item(IDC_RUN_STATUS)).starts_with("Waiting"); });
+    }
+
+    void PressSpaceBar() const { PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1); }
+
     // Watches the outputs until the last page is on air. Each page must be seen, and none before its forerunner.
     void ExpectEveryPageInTurn(const std::function<void(int pagesOnAir)>& afterEach = {})
     {
@@ -139,21 +158,15 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
             OpenJob(trigger, TimeCodeAdd(PackTimeCode(now.wHour, now.wMinute, now.wSecond, 0), lead));
         else
             OpenJob(trigger);
-        for (int channel = 1; channel <= CHANNELS; ++channel) {
-            program.Set("program", std::to_string(channel));
-            program.Set("clear");
-        }
-        EXPECT_EVENTUALLY(PagesOnAir(), 0);
-        program.Set("jobposition", "1");
-        program.Control("run", "start");
+        StartRun();
 
         const bool byKey = trigger == TRIGGER_MANUAL || trigger == TRIGGER_GPI;
         // The operator presses the space bar when the run asks for it.
         const auto pressWhenAsked = [&] {
             if (!byKey)
                 return;
-            Await("the run to wait", [&] { return WindowText(program.Item(IDC_RUN_STATUS)).starts_with("Waiting"); });
-            PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1);
+            AwaitRunWaiting();
+            PressSpaceBar();
         };
         // Pages that the clock brings come a second apart, however quickly the outputs could follow.
         std::optional<std::chrono::steady_clock::time_point> previous;
@@ -172,6 +185,27 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
         });
         program.Control("run", "stop");
         EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
+        program.Set("online", "off");
+    }
+}
+
+// The operator need not wait for the run to ask: a space bar pressed as soon as a page is seen on air takes the next.
+// Whether one would be lost depends on when it comes, so both triggers that it fires have a run.
+TEST_F(OnAir, ASpaceBarPressedAsAPageGoesToAirTakesTheNext)
+{
+    for (const int trigger : {TRIGGER_MANUAL, TRIGGER_GPI}) {
+        SCOPED_TRACE(trigger);
+        program.Control("file", "new");
+        DeleteGroups();
+        OpenJob(trigger);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        ExpectEveryPageInTurn([&](int pagesOnAir) {
+            if (pagesOnAir < PAGES)
+                PressSpaceBar();
+        });
+        program.Control("run", "stop");
         program.Set("online", "off");
     }
 }
