@@ -210,6 +210,56 @@ TEST_F(OnAir, ASpaceBarPressedAsAPageGoesToAirTakesTheNext)
     }
 }
 
+// With Cycle the job starts over after its last page, which has its whole second on air first.
+TEST_F(OnAir, ACycledTimedRunGivesTheLastPageItsTimeBeforeStartingOver)
+{
+    OpenJob(TRIGGER_TIMED);
+    program.Set("cycle", "on");
+    StartRun();
+    ExpectEveryPageInTurn();
+    const auto lastOnAir = std::chrono::steady_clock::now();
+    // The first page comes back on its channel, over the fourth.
+    Await("the job to start over", [&] { return Shown()[ChannelOf(0)] == COLOURS[0]; });
+    EXPECT_GE(std::chrono::steady_clock::now() - lastOnAir, std::chrono::milliseconds{MOST_EARLY_MS});
+    program.Control("run", "stop");
+}
+
+// A client may change the job while a run waits for the operator: once the page that it waits for is gone, the run
+// ends, and the program goes on serving.
+TEST_F(OnAir, AJobChangedDuringAWaitEndsTheRun)
+{
+    const struct {
+        const char* verb;
+        const char* object;
+        const char* totalAfter;
+    } changes[]{
+        // A new job holds one blank page.
+        {"file", "new", "1"},
+        {"sequencer", "delete", "5"},
+    };
+    for (const auto& [verb, object, totalAfter] : changes) {
+        SCOPED_TRACE(verb);
+        program.Control("file", "new");
+        DeleteGroups();
+        OpenJob(TRIGGER_MANUAL);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        EXPECT_EVENTUALLY(PagesOnAir(), 1);
+        AwaitRunWaiting();
+
+        // The run page need not stay on show.
+        const HWND status = program.Item(IDC_RUN_STATUS);
+        program.Control(verb, object);
+        EXPECT_EVENTUALLY(WindowText(status), std::string{"Ready..."});
+        EXPECT_EQ(program.Get("total"), totalAfter);
+        // Nothing more goes to air.
+        PressSpaceBar();
+        program.Set("online", "off");
+        EXPECT_EQ(PagesOnAir(), 1);
+    }
+}
+
 TEST_F(OnAir, AnEditMadeOnLineGoesToAir)
 {
     OpenJob(TRIGGER_MANUAL);
