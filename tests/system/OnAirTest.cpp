@@ -36,6 +36,23 @@ std::vector<Pixel> Expected(int pagesOnAir)
     return shown;
 }
 
+// Follows ExpectEveryPageInTurn: pages that the clock brings come a second apart, however quickly the outputs could
+// follow.
+class SecondApart {
+public:
+    void operator()(int pagesOnAir)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_previous) {
+            EXPECT_GE(now - *m_previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
+        }
+        m_previous = now;
+    }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> m_previous;
+};
+
 class OnAir : public testing::Test, public SmallJob {
 protected:
     void SetUp() override
@@ -98,14 +115,19 @@ protected:
         return -1;
     }
 
-    // From the first page, on outputs cleared beforehand.
-    void StartRun()
+    void ClearOutputs()
     {
         for (int channel = 1; channel <= CHANNELS; ++channel) {
             program.Set("program", std::to_string(channel));
             program.Set("clear");
         }
         EXPECT_EVENTUALLY(PagesOnAir(), 0);
+    }
+
+    // From the first page, on outputs cleared beforehand.
+    void StartRun()
+    {
+        ClearOutputs();
         program.Set("jobposition", "1");
         program.Control("run", "start");
     }
@@ -168,18 +190,11 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
             AwaitRunWaiting();
             PressSpaceBar();
         };
-        // Pages that the clock brings come a second apart, however quickly the outputs could follow.
-        std::optional<std::chrono::steady_clock::time_point> previous;
-        const auto expectSecondApart = [&](int pagesOnAir) {
-            const auto now = std::chrono::steady_clock::now();
-            if (!byKey && previous) {
-                EXPECT_GE(now - *previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
-            }
-            previous = now;
-        };
+        SecondApart secondApart;
         pressWhenAsked();
         ExpectEveryPageInTurn([&](int pagesOnAir) {
-            expectSecondApart(pagesOnAir);
+            if (!byKey)
+                secondApart(pagesOnAir);
             if (pagesOnAir < PAGES)
                 pressWhenAsked();
         });
@@ -222,6 +237,21 @@ TEST_F(OnAir, ACycledTimedRunGivesTheLastPageItsTimeBeforeStartingOver)
     Await("the job to start over", [&] { return Shown()[ChannelOf(0)] == COLOURS[0]; });
     EXPECT_GE(std::chrono::steady_clock::now() - lastOnAir, std::chrono::milliseconds{MOST_EARLY_MS});
     program.Control("run", "stop");
+}
+
+// Take Next on a timed group's header plays the whole group, each page a second after the one before, whatever was
+// stopped earlier.
+TEST_F(OnAir, TakeNextOnATimedHeaderPlaysItsWholeGroup)
+{
+    OpenJob(TRIGGER_TIMED);
+    ClearOutputs();
+    program.Control("run", "stop");
+    // The header has the first line of the run list.
+    const HWND list = program.Item(IDC_RUN_LIST);
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
+    program.Control("run", "current");
+    ExpectEveryPageInTurn(SecondApart{});
 }
 
 // A client may change the job while a run waits for the operator: once the page that it waits for is gone, the run
