@@ -1,5 +1,6 @@
 // Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
 
+#include "app/Commands.h"
 #include "platform/image/Dib.h"
 #include "playout/run/RunIds.h"
 #include "tests/support/SmallJob.h"
@@ -252,6 +253,32 @@ TEST_F(OnAir, TakeNextOnATimedHeaderPlaysItsWholeGroup)
     SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
     program.Control("run", "current");
     ExpectEveryPageInTurn(SecondApart{});
+}
+
+// Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,
+// also when the run is stopped in a wait.
+TEST_F(OnAir, ARunWithoutLiveUpdateLeavesThePlayListAsItWas)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND liveUpdate = program.Item(IDC_RUN_LIVE_UPDATE);
+    SendMessage(liveUpdate, BM_CLICK, 0, 0);
+    ASSERT_EQ(SendMessage(liveUpdate, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const HWND strip = program.Item(IDW_JOB_STRIP);
+    const HWND status = program.Item(IDC_RUN_STATUS);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        if ((IsWindowVisible(strip) != FALSE) != shown)
+            program.Command(IDW_JOB_STRIP);
+        ASSERT_EVENTUALLY(IsWindowVisible(strip) != FALSE, shown);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        EXPECT_EVENTUALLY(PagesOnAir(), 1);
+        AwaitRunWaiting();
+        program.Control("run", "stop");
+        EXPECT_EVENTUALLY(WindowText(status), std::string{"Ready..."});
+        EXPECT_EQ(IsWindowVisible(strip) != FALSE, shown);
+    }
 }
 
 // A client may change the job while a run waits for the operator: once the page that it waits for is gone, the run
