@@ -1,5 +1,6 @@
 // Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
 
+#include "app/Commands.h"
 #include "platform/image/Dib.h"
 #include "playout/run/RunIds.h"
 #include "playout/strip/StripIds.h"
@@ -39,6 +40,23 @@ std::vector<Pixel> Expected(int pagesOnAir)
         shown[ChannelOf(page)] = COLOURS[page];
     return shown;
 }
+
+// Follows ExpectEveryPageInTurn: pages that the clock brings come a second apart, however quickly the outputs could
+// follow.
+class SecondApart {
+public:
+    void operator()(int pagesOnAir)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_previous) {
+            EXPECT_GE(now - *m_previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
+        }
+        m_previous = now;
+    }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> m_previous;
+};
 
 class OnAir : public testing::Test, public SmallJob {
 protected:
@@ -102,6 +120,30 @@ protected:
         return -1;
     }
 
+    void ClearOutputs()
+    {
+        for (int channel = 1; channel <= CHANNELS; ++channel) {
+            program.Set("program", std::to_string(channel));
+            program.Set("clear");
+        }
+        EXPECT_EVENTUALLY(PagesOnAir(), 0);
+    }
+
+    // From the first page, on outputs cleared beforehand.
+    void StartRun()
+    {
+        ClearOutputs();
+        program.Set("jobposition", "1");
+        program.Control("run", "start");
+    }
+
+    void AwaitRunWaiting() const
+    {
+        Await("the run to wait", [&] { return WindowText(program.Item(IDC_RUN_STATUS)).starts_with("Waiting"); });
+    }
+
+    void PressSpaceBar() const { PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1); }
+
     // Watches the outputs until the last page is on air. Each page must be seen, and none before its forerunner.
     void ExpectEveryPageInTurn(const std::function<void(int pagesOnAir)>& afterEach = {})
     {
@@ -161,40 +203,139 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
             OpenJob(trigger, TimeCodeAdd(PackTimeCode(now.wHour, now.wMinute, now.wSecond, 0), lead));
         else
             OpenJob(trigger);
-        for (int channel = 1; channel <= CHANNELS; ++channel) {
-            program.Set("program", std::to_string(channel));
-            program.Set("clear");
-        }
-        EXPECT_EVENTUALLY(PagesOnAir(), 0);
-        program.Set("jobposition", "1");
-        program.Control("run", "start");
+        StartRun();
 
         const bool byKey = trigger == TRIGGER_MANUAL || trigger == TRIGGER_GPI;
         // The operator presses the space bar when the run asks for it.
         const auto pressWhenAsked = [&] {
             if (!byKey)
                 return;
-            Await("the run to wait", [&] { return WindowText(program.Item(IDC_RUN_STATUS)).starts_with("Waiting"); });
-            PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1);
+            AwaitRunWaiting();
+            PressSpaceBar();
         };
-        // Pages that the clock brings come a second apart, however quickly the outputs could follow.
-        std::optional<std::chrono::steady_clock::time_point> previous;
-        const auto expectSecondApart = [&](int pagesOnAir) {
-            const auto now = std::chrono::steady_clock::now();
-            if (!byKey && previous) {
-                EXPECT_GE(now - *previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
-            }
-            previous = now;
-        };
+        SecondApart secondApart;
         pressWhenAsked();
         ExpectEveryPageInTurn([&](int pagesOnAir) {
-            expectSecondApart(pagesOnAir);
+            if (!byKey)
+                secondApart(pagesOnAir);
             if (pagesOnAir < PAGES)
                 pressWhenAsked();
         });
         program.Control("run", "stop");
         EXPECT_EVENTUALLY(IsWindowEnabled(program.Item(IDC_RUN_JOB)), TRUE);
         program.Set("online", "off");
+    }
+}
+
+// The operator need not wait for the run to ask: a space bar pressed as soon as a page is seen on air takes the next.
+// Whether one would be lost depends on when it comes, so both triggers that it fires have a run.
+TEST_F(OnAir, ASpaceBarPressedAsAPageGoesToAirTakesTheNext)
+{
+    for (const int trigger : {TRIGGER_MANUAL, TRIGGER_GPI}) {
+        SCOPED_TRACE(trigger);
+        program.Control("file", "new");
+        DeleteGroups();
+        OpenJob(trigger);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        ExpectEveryPageInTurn([&](int pagesOnAir) {
+            if (pagesOnAir < PAGES)
+                PressSpaceBar();
+        });
+        program.Control("run", "stop");
+        program.Set("online", "off");
+    }
+}
+
+// With Cycle the job starts over after its last page, which has its whole second on air first.
+TEST_F(OnAir, ACycledTimedRunGivesTheLastPageItsTimeBeforeStartingOver)
+{
+    OpenJob(TRIGGER_TIMED);
+    program.Set("cycle", "on");
+    StartRun();
+    ExpectEveryPageInTurn();
+    const auto lastOnAir = std::chrono::steady_clock::now();
+    // The first page comes back on its channel, over the fourth.
+    Await("the job to start over", [&] { return Shown()[ChannelOf(0)] == COLOURS[0]; });
+    EXPECT_GE(std::chrono::steady_clock::now() - lastOnAir, std::chrono::milliseconds{MOST_EARLY_MS});
+    program.Control("run", "stop");
+}
+
+// Take Next on a timed group's header plays the whole group, each page a second after the one before, whatever was
+// stopped earlier.
+TEST_F(OnAir, TakeNextOnATimedHeaderPlaysItsWholeGroup)
+{
+    OpenJob(TRIGGER_TIMED);
+    ClearOutputs();
+    program.Control("run", "stop");
+    // The header has the first line of the run list.
+    const HWND list = program.Item(IDC_RUN_LIST);
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
+    program.Control("run", "current");
+    ExpectEveryPageInTurn(SecondApart{});
+}
+
+// Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,
+// also when the run is stopped in a wait.
+TEST_F(OnAir, ARunWithoutLiveUpdateLeavesThePlayListAsItWas)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND liveUpdate = program.Item(IDC_RUN_LIVE_UPDATE);
+    SendMessage(liveUpdate, BM_CLICK, 0, 0);
+    ASSERT_EQ(SendMessage(liveUpdate, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const HWND strip = program.Item(IDW_JOB_STRIP);
+    const HWND status = program.Item(IDC_RUN_STATUS);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        if ((IsWindowVisible(strip) != FALSE) != shown)
+            program.Command(IDW_JOB_STRIP);
+        ASSERT_EVENTUALLY(IsWindowVisible(strip) != FALSE, shown);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        EXPECT_EVENTUALLY(PagesOnAir(), 1);
+        AwaitRunWaiting();
+        program.Control("run", "stop");
+        EXPECT_EVENTUALLY(WindowText(status), std::string{"Ready..."});
+        EXPECT_EQ(IsWindowVisible(strip) != FALSE, shown);
+    }
+}
+
+// A client may change the job while a run waits for the operator: once the page that it waits for is gone, the run
+// ends, and the program goes on serving.
+TEST_F(OnAir, AJobChangedDuringAWaitEndsTheRun)
+{
+    const struct {
+        const char* verb;
+        const char* object;
+        const char* totalAfter;
+    } changes[]{
+        // A new job holds one blank page.
+        {"file", "new", "1"},
+        {"sequencer", "delete", "5"},
+    };
+    for (const auto& [verb, object, totalAfter] : changes) {
+        SCOPED_TRACE(verb);
+        program.Control("file", "new");
+        DeleteGroups();
+        OpenJob(TRIGGER_MANUAL);
+        StartRun();
+        AwaitRunWaiting();
+        PressSpaceBar();
+        EXPECT_EVENTUALLY(PagesOnAir(), 1);
+        AwaitRunWaiting();
+
+        // The run page need not stay on show.
+        const HWND status = program.Item(IDC_RUN_STATUS);
+        program.Control(verb, object);
+        EXPECT_EVENTUALLY(WindowText(status), std::string{"Ready..."});
+        EXPECT_EQ(program.Get("total"), totalAfter);
+        // Nothing more goes to air.
+        PressSpaceBar();
+        program.Set("online", "off");
+        EXPECT_EQ(PagesOnAir(), 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/channels/Monitors.h"
 #include "playout/channels/ProgramChannelBar.h"
+#include "playout/run/QueuedInput.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/EventListPanel.h"
@@ -83,6 +84,13 @@ void SendToAir(CRollEvent& event, int mode)
     if (!g_bOnLine && (mode < 0 || mode > LAST_MODE_WITH_TRANSITION))
         output.Params() = {.nSource = CGTP_OFFLINE, .pEvent = &event};
     event.SendCommand(CGCMD_TAKE, output.AsParam());
+}
+
+// The keys stay queued: a space bar that the operator pressed while a page went to air is meant for the next wait,
+// which finds it there.
+void ServeMessagesBetweenWaits()
+{
+    DispatchAllBut(WM_KEYDOWN);
 }
 
 // Off-line in the CG workspace a take is only a look at the page, and disturbs no other display.
@@ -227,7 +235,7 @@ void Take::PutOut(CRollEvent& event) const
 bool Take::Advance()
 {
     if (g_bRemoteRunning && !IsStopWaiting())
-        PumpAllMessages();
+        ServeMessagesBetweenWaits();
     if (MustStop())
         return false;
     const CRollEvent& event = *Event();
@@ -248,7 +256,7 @@ CRollEvent* Take::FirstOfNextGroup(const CEventGroup& group)
     if (!g_pRunPanel->m_bCycle || IsStopWaiting())
         return nullptr;
     // A job in which nothing has to wait would otherwise go round for ever without serving a message.
-    PumpAllMessages();
+    ServeMessagesBetweenWaits();
     m_waits.StartRound();
     return MustStop() ? nullptr : g_pFirstGroup->FindPlayableEvent();
 }
