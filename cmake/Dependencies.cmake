@@ -16,7 +16,9 @@ else()
     endif()
     add_library(sqlite STATIC "${source}/sqlite3.c")
     target_include_directories(sqlite SYSTEM INTERFACE "${source}")
+    # SQLITE_WIN32_MALLOC gives SQLite a heap of its own. In the program's heap, finding room for a page of the file
+    # can mean passing every free block that a large job left behind, so saving and opening grew faster than the job.
     target_compile_definitions(sqlite PRIVATE
-        SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED SQLITE_OMIT_LOAD_EXTENSION)
+        SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_WIN32_MALLOC SQLITE_OMIT_DEPRECATED SQLITE_OMIT_LOAD_EXTENSION)
     target_compile_options(sqlite PRIVATE -w)
 endif()

@@ -67,6 +67,34 @@ TEST_F(OnlineFiles, AFileIsCurrentOnlyFromItsStampToTheNextEdit)
     EXPECT_EQ(messages, std::vector<std::string>{"Error Creating On-Line File (Empty File)"});
 }
 
+// A pass over the job knows the folder from one listing, and must judge each file as the folder itself would.
+TEST_F(OnlineFiles, AListingJudgesFilesAsTheFolderDoes)
+{
+    Build("abc");
+    Page('a')->NameField()->SetRenderName("Opening");
+    ASSERT_TRUE(WriteWholeFile(folder.File("NEWS\\OPENING.pxs"), AsBytes("other case")));
+    const std::string stamped = Render(Page('b'));
+    ASSERT_TRUE(StampOnlineFile(stamped, Page('b')));
+    ASSERT_TRUE(WriteWholeFile(folder.File("NEWS\\9.PXS"), AsBytes("left behind")));
+
+    const OnlineFolderListing listing;
+    bool exists = false;
+    EXPECT_TRUE(IsOnlineFileStale(Page('a'), nullptr, &exists));
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(IsOnlineFileStale(Page('b')));
+    EXPECT_TRUE(IsOnlineFileStale(Page('c'), nullptr, &exists));
+    EXPECT_FALSE(exists);
+
+    EXPECT_TRUE(StampOnlineFile(Render(Page('c')), Page('c')));
+    EXPECT_FALSE(IsOnlineFileStale(Page('c'), nullptr, &exists));
+    EXPECT_TRUE(exists);
+    ASSERT_TRUE(DeleteFileA(stamped.c_str()));
+    EXPECT_TRUE(IsOnlineFileStale(Page('b')));
+
+    g_nEventCounter = 8;
+    EXPECT_EQ(g_pFirstGroup->AddEvent(INSERT_AT_END, EVENT_LAYOUT)->NameField()->m_nId, 10);
+}
+
 TEST_F(OnlineFiles, ADeletedGroupTakesOnlyItsOwnFilesAlong)
 {
     Build("ab|cd");

@@ -19,12 +19,25 @@ constexpr std::array DELETED_EXTENSIONS{"BMP", "PXS", "PXR", "PXC", "TGA", "TXT"
 
 std::vector<int> g_deletedEventIds;
 
+// The names in the on-line folder while a listing of it stands, upper-cased as the file system compares them.
+struct FolderListing {
+    std::string folder;
+    std::unordered_set<std::string> names;
+
+    bool Lacks(const std::string& path) const
+    {
+        return EqualsNoCase(FolderOf(path), folder) && !names.contains(ToUpper(FileNameOf(path)));
+    }
+};
+
+std::optional<FolderListing> g_listing;
+
 struct FileState {
     std::time_t modified;
     bool empty;
 };
 
-std::optional<FileState> StateOf(const std::string& path)
+std::optional<FileState> StateOnDisk(const std::string& path)
 {
     constexpr std::int64_t ticksPerSecond = 10'000'000;
     constexpr std::int64_t secondsFrom1601To1970 = 11'644'473'600;
@@ -35,6 +48,12 @@ std::optional<FileState> StateOf(const std::string& path)
     const ULARGE_INTEGER ticks{{file.ftLastWriteTime.dwLowDateTime, file.ftLastWriteTime.dwHighDateTime}};
     return FileState{static_cast<std::time_t>(ticks.QuadPart / ticksPerSecond) - secondsFrom1601To1970,
                      file.nFileSizeLow == 0 && file.nFileSizeHigh == 0};
+}
+
+// A file that the listing lacks is missing; any other is asked for afresh, so its time and size are current.
+std::optional<FileState> StateOf(const std::string& path)
+{
+    return g_listing && g_listing->Lacks(path) ? std::nullopt : StateOnDisk(path);
 }
 
 void EnsureRenderName(CRollEvent& event, CNameField& name)
@@ -64,6 +83,29 @@ void UpdateLayout(CRollEvent* event)
 }
 
 } // namespace
+
+OnlineFolderListing::OnlineFolderListing() : m_bOwned{!g_listing}
+{
+    if (!m_bOwned)
+        return;
+    const std::string folder = BuildOnlineFolderPath();
+    std::unordered_set<std::string> names;
+    for (const std::string& name : ListFiles(folder, "*"))
+        names.insert(ToUpper(name));
+    // As the paths of its files give it.
+    g_listing = FolderListing{FolderOf(JoinPath(folder, "_")), std::move(names)};
+}
+
+OnlineFolderListing::~OnlineFolderListing()
+{
+    if (m_bOwned)
+        g_listing.reset();
+}
+
+bool OnlineFileExists(const std::string& path)
+{
+    return StateOf(path).has_value();
+}
 
 const char* OnlineFormatExtension()
 {
@@ -106,7 +148,10 @@ bool IsOnlineFileStale(CRollEvent* event, std::string* path, bool* exists)
 
 bool StampOnlineFile(const std::string& path, CRollEvent* event)
 {
-    const std::optional<FileState> state = StateOf(WithExtension(path, std::string{"."} + OnlineFormatExtension()));
+    const std::string file = WithExtension(path, std::string{"."} + OnlineFormatExtension());
+    const std::optional<FileState> state = StateOnDisk(file);
+    if (state && g_listing)
+        g_listing->names.insert(ToUpper(FileNameOf(file)));
     if (!event || !state)
         return false;
     if (state->empty) {

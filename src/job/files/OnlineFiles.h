@@ -6,6 +6,23 @@
 
 class CRollEvent;
 
+// While one stands, the on-line folder is known from one listing of it. Asking for a file that is missing costs as
+// much as reading the whole folder on some systems, and a pass over the job asks once for each event. The files that
+// the pass stamps are added as it goes; those that are listed are still asked for afresh.
+class OnlineFolderListing {
+public:
+    OnlineFolderListing();
+    ~OnlineFolderListing();
+    OnlineFolderListing(const OnlineFolderListing&) = delete;
+    OnlineFolderListing& operator=(const OnlineFolderListing&) = delete;
+
+private:
+    bool m_bOwned; // False inside another listing, which stays.
+};
+
+// Whether the file exists, as the listing knows it while one stands.
+bool OnlineFileExists(const std::string& path);
+
 // "PXS", "BMP", ... for g_nOnLineOutputFormat.
 const char* OnlineFormatExtension();
 

@@ -27,7 +27,7 @@ bool HasOnlineFile(const CRollEvent& event, int id)
 {
     const bool replacesAllFiles = g_bOnlineGenerating && g_bGeneratorUpdatesLayouts && g_bGeneratorImportsSubtitles;
     return !replacesAllFiles && !g_szJobPath.empty() && !IsUntitledJobPath(g_szJobPath) &&
-           FileExists(OnlineFileName(event, std::to_string(id)));
+           OnlineFileExists(OnlineFileName(event, std::to_string(id)));
 }
 
 void DrawUniqueId(CRollEvent& event, CNameField& name)

@@ -268,6 +268,7 @@ bool RunOnlineGenerator(GeneratorMode mode, bool restoreView)
         const ScopedValue running{g_pOnlineSaveDlg, &dialog};
         const ScopedValue updates{g_bGeneratorUpdatesLayouts, importing || mode == GeneratorMode::UpdateLayouts};
         const ScopedValue imports{g_bGeneratorImportsSubtitles, importing};
+        const OnlineFolderListing listing;
         if (dialog.DoModal() != IDOK)
             return false;
     }
