@@ -9,6 +9,8 @@ namespace board {
 namespace {
 
 constexpr int WEIGHT_BITS = 8;
+// A 16-bit lane holds two 8-bit channels; the odd one is shifted down by this much.
+constexpr int ODD_CHANNEL_SHIFT = 8;
 constexpr std::size_t AT_ONCE = sizeof(__m128i) / sizeof(Pixel);
 
 // Works on two channels at a time, each with eight spare bits above it.
@@ -32,7 +34,7 @@ void MixFour(const Pixel* from, const Pixel* to, Pixel* out, __m128i weights)
         return _mm_add_epi16(_mm_mullo_epi16(x, rest), _mm_mullo_epi16(y, weights));
     };
     const __m128i even = weigh(_mm_and_si128(a, evenMask), _mm_and_si128(b, evenMask));
-    const __m128i odd = weigh(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
+    const __m128i odd = weigh(_mm_srli_epi16(a, ODD_CHANNEL_SHIFT), _mm_srli_epi16(b, ODD_CHANNEL_SHIFT));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                      _mm_or_si128(_mm_srli_epi16(even, WEIGHT_BITS), _mm_andnot_si128(evenMask, odd)));
 }
@@ -79,8 +81,8 @@ constexpr std::size_t WIDE_AT_ONCE = sizeof(__m256i) / sizeof(Pixel);
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
     const __m256i even = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, evenMask), rest),
                                           _mm256_mullo_epi16(_mm256_and_si256(b, evenMask), weights));
-    const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(a, 8), rest),
-                                         _mm256_mullo_epi16(_mm256_srli_epi16(b, 8), weights));
+    const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(a, ODD_CHANNEL_SHIFT), rest),
+                                         _mm256_mullo_epi16(_mm256_srli_epi16(b, ODD_CHANNEL_SHIFT), weights));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_or_si256(_mm256_srli_epi16(even, WEIGHT_BITS), _mm256_andnot_si256(evenMask, odd)));
 }

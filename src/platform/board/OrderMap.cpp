@@ -133,9 +133,12 @@ Side SideOf(const OrderMap::Run& run, int level, int passed)
 __m128i SidesOfFour(const OrderMap::Run* runs, __m128i levels, __m128i passed)
 {
     const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(runs));
-    // The low half of each lane is the first order of a run, and the high half its last.
-    const __m128i notOld = _mm_srli_epi32(_mm_slli_epi32(_mm_cmplt_epi16(both, levels), 16), 31);
-    const __m128i notNew = _mm_srli_epi32(_mm_cmpgt_epi16(both, passed), 31);
+    // The low half of each lane is the first order of a run, and the high half its last. A comparison fills a half
+    // with ones; moving the lane's top bit down to bit 0 makes that 1, and the low half is first moved up to the top.
+    constexpr int HALF_LANE_BITS = 16;
+    constexpr int TOP_BIT = 31;
+    const __m128i notOld = _mm_srli_epi32(_mm_slli_epi32(_mm_cmplt_epi16(both, levels), HALF_LANE_BITS), TOP_BIT);
+    const __m128i notNew = _mm_srli_epi32(_mm_cmpgt_epi16(both, passed), TOP_BIT);
     return _mm_add_epi32(notOld, _mm_and_si128(notOld, notNew));
 }
 

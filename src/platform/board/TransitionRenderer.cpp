@@ -49,7 +49,8 @@ void Prefetch(const void* address)
     asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
 }
 
-constexpr std::size_t PIXELS_PER_LINE = 64 / sizeof(Pixel);
+constexpr std::size_t CACHE_LINE_BYTES = 64;
+constexpr std::size_t PIXELS_PER_LINE = CACHE_LINE_BYTES / sizeof(Pixel);
 
 // Asks for the cache lines of `length` pixels.
 void PrefetchPixels(const Pixel* pixels, std::size_t length)
