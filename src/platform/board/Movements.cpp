@@ -41,7 +41,7 @@ void DrawStrip(const Picture& strip, int x, int y, ScrollDirection direction, in
     std::vector<Pixel> shifted(count);
     for (int row = std::max(y - 1, 0); row < std::min(y - 1 + strip.height - 1, out.height); ++row) {
         const Pixel* source = strip.Row(row - (y - 1)) + (left - (x - 1));
-        Mix(source, source + toNext, shifted.data(), shifted.size(), fraction);
+        Mix(source, source + toNext, shifted.data(), shifted.size(), fraction, Writing::Cached);
         KeyOver(shifted.data(), out.Row(row) + left, shifted.size());
     }
 }

@@ -33,7 +33,7 @@ Picture ShapePicture(int pattern, int width, int height)
     Picture later = from;
     wipe.Render(from, to, EARLIER, earlier);
     wipe.Render(from, to, LATER, later);
-    Mix(earlier.Row(0), later.Row(0), earlier.Row(0), earlier.pixels.size(), FULL_WEIGHT / 3);
+    Mix(earlier.Row(0), later.Row(0), earlier.Row(0), earlier.pixels.size(), FULL_WEIGHT / 3, Writing::Cached);
     return earlier;
 }
 

@@ -39,7 +39,8 @@ int Share(double progress, int whole)
 // Fills `out` with the end of `leaving`, then the start of `entering`, as if they lay end to end.
 void Slide(const Pixel* leaving, const Pixel* entering, std::size_t length, std::size_t distance, Pixel* out)
 {
-    std::copy_n(entering, distance, std::copy_n(leaving + distance, length - distance, out));
+    CopyPixels(leaving + distance, out, length - distance, Writing::Streamed);
+    CopyPixels(entering, out + (length - distance), distance, Writing::Streamed);
 }
 
 // Asks for the cache line that holds `address`. Written out, because the compiler drops the intrinsic from a loop
@@ -188,9 +189,10 @@ void TransitionRenderer::Render(const Picture& from, const Picture& to, double p
     else if (m_transition.effect == Effect::Push)
         RenderPush(from, to, progress, out);
     else if (m_transition.effect == Effect::Dissolve)
-        Mix(from.Row(0), to.Row(0), out.Row(0), out.pixels.size(), Share(progress, FULL_WEIGHT));
+        Mix(from.Row(0), to.Row(0), out.Row(0), out.pixels.size(), Share(progress, FULL_WEIGHT), Writing::Streamed);
     else
         out = progress > 0 ? to : from;
+    FinishStreamedWrites();
 }
 
 void TransitionRenderer::RenderShape(const Picture& from, const Picture& to, double progress, Picture& out) const
@@ -215,9 +217,9 @@ void TransitionRenderer::RenderShape(const Picture& from, const Picture& to, dou
                     prefetch.UpTo(start + length + AHEAD);
                 if (side == Side::Edge)
                     MixByOrder(sources[0] + start, sources[1] + start, &out.pixels[start], length, &m_map.order[start],
-                               level, softness);
+                               level, softness, Writing::Streamed);
                 else
-                    CopyPixels(sources[side == Side::New] + start, &out.pixels[start], length);
+                    CopyPixels(sources[side == Side::New] + start, &out.pixels[start], length, Writing::Streamed);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/board/Board.h"
 
+#include "platform/board/Blend.h"
+
 #include "platform/base/Paths.h"
 #include "platform/board/PatternPictures.h"
 #include "platform/board/Player.h"
@@ -115,6 +117,37 @@ TEST(Transitions, DrawTheSamePixelsAsBefore)
         }
         EXPECT_EQ(drawn, sum) << "effect " << static_cast<int>(effect);
     }
+}
+
+// Streamed writes start on an aligned address and are done one pixel at a time up to it; wherever a stretch starts
+// and however long it is, they must write what cached writes do, and nothing beside it.
+TEST(Transitions, StreamedWritesMatchCachedOnesAtAnyStartAndLength)
+{
+    constexpr std::size_t SIZE = 300;
+    constexpr Pixel UNTOUCHED = 0x12345678;
+    std::vector<Pixel> from(SIZE), to(SIZE);
+    std::vector<std::int16_t> order(SIZE);
+    for (std::size_t i = 0; i < SIZE; ++i) {
+        from[i] = MakePixel(i % 256, i * 7 % 256, i * 13 % 256, 200);
+        to[i] = MakePixel(i * 3 % 200, i % 100, 255 - i % 256, 255);
+        order[i] = static_cast<std::int16_t>(i * 97 % (LAST_ORDER + 1));
+    }
+    const auto draw = [&](Writing writing, std::size_t start, std::size_t count) {
+        std::vector<Pixel> out(3 * SIZE, UNTOUCHED);
+        Pixel* const mixed = &out[start];
+        Pixel* const ordered = &out[SIZE + start];
+        Pixel* const copied = &out[2 * SIZE + start];
+        Mix(from.data(), to.data(), mixed, count, FULL_WEIGHT / 3, writing);
+        MixByOrder(from.data(), to.data(), ordered, count, order.data(), LAST_ORDER / 2, 11, writing);
+        CopyPixels(to.data(), copied, count, writing);
+        FinishStreamedWrites();
+        return out;
+    };
+    for (std::size_t start = 0; start < 9; ++start)
+        for (const std::size_t count : {0, 1, 5, 16, 33, 257, 280}) {
+            SCOPED_TRACE(testing::Message() << "start " << start << ", count " << count);
+            EXPECT_EQ(draw(Writing::Streamed, start, count), draw(Writing::Cached, start, count));
+        }
 }
 
 TEST(Transitions, NoTwoPatternsHaveTheSamePicture)
