@@ -77,7 +77,7 @@ public:
         m_starts[0] = pixelOf(0);
         // Where the sides change so often that handling each stretch on its own costs more than reading both
         // pictures straight through, which the processor follows by itself, the chunk is one stretch on the edge.
-        constexpr std::size_t SHORTEST = 16; // runs in a stretch, on average
+        constexpr std::size_t SHORTEST = 8; // runs in a stretch, on average
         std::size_t changes = 0;
         for (std::size_t at = 0; at < count; at += LOOKAHEAD)
             changes += static_cast<std::size_t>(std::popcount(ChangesAt(at)));
