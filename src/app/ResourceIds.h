@@ -16,6 +16,9 @@
 #define IDD_EMPTY_BAR 11092
 #define IDD_RENDER_NAME 12000
 
+// The string of the CG workspace's button in the edition that names that workspace the preview.
+#define IDS_PREVIEW_WORKSPACE 21990
+
 #define IDC_SCRAP_BOOK_PLACE 102
 #define IDC_RENDER_NAME_CURRENT 200
 #define IDC_RENDER_NAME_NEW 201

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -158,6 +159,36 @@ TEST_F(Shell, EachEditionHasItsCaptionAndToolBar)
         EXPECT_EQ(WorkspaceBars().contains(IDW_STORE_INFO_BAR), edition.buttons.contains(ID_WORKSPACE_STORE));
         program.Exit();
     }
+}
+
+TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
+{
+    program.Setting("Preferences", "Edition", "C");
+    program.Setting("Preferences", "EditionFlags", "0");
+    program.Start();
+    const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
+    const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
+    const RECT bar = ScreenRect(toolBar);
+    constexpr int STEP = 5;
+    std::map<std::string, POINT> prompts;
+    for (int x = bar.left + STEP; x < bar.right; x += STEP) {
+        const POINT at{x, (bar.top + bar.bottom) / 2};
+        MoveMouse(at);
+        prompts.emplace(WindowText(statusBar), at);
+    }
+    EXPECT_FALSE(prompts.contains("Type and lay out titles"));
+    const auto preview = prompts.find("See the current page as it will go to air");
+    ASSERT_NE(preview, prompts.end()) << "the fly-by prompt of the preview button";
+
+    MoveMouse(preview->second);
+    const auto tip = [&] {
+        for (const HWND window : TopWindowsOf(program.ProcessId())) {
+            if (WindowClass(window) == "tooltips_class32" && IsWindowVisible(window))
+                return WindowText(window);
+        }
+        return std::string{};
+    };
+    EXPECT_EVENTUALLY(tip(), "Preview Window (F6)");
 }
 
 TEST_F(Shell, ARunIsMarkedUntilItsExitWhichSparesASavedUntitledJob)

@@ -217,6 +217,9 @@ protected:
     void OnChar(UINT character, UINT repeat, UINT flags) override;
     void OnSysCommand(UINT command, LPARAM lParam) override;
 
+    // MenuState.cpp
+    std::string CommandString(UINT id, int line) const override;
+
     // FrameMenus.cpp
     void OnInitMenu(HMENU menu) override;
     void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;

@@ -2,6 +2,8 @@
 #include "app/frame/MenuState.h"
 
 #include "app/AppState.h"
+#include "app/Edition.h"
+#include "app/ResourceIds.h"
 #include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
@@ -53,4 +55,12 @@ void CMainFrame::OnUpdateCommand(CCmdUI& ui)
     default:
         return OnUpdateControlBarMenu(ui);
     }
+}
+
+std::string CMainFrame::CommandString(UINT id, int line) const
+{
+    // The store edition's menus call the CG workspace the preview window, and so does its button.
+    if (id == ID_WORKSPACE_CG && g_chEdition == 'C')
+        id = IDS_PREVIEW_WORKSPACE;
+    return CFrameWnd::CommandString(id, line);
 }

@@ -132,7 +132,7 @@ void CFrameWnd::SetMessageText(const std::string& text)
 
 void CFrameWnd::ShowCommandPrompt(UINT id)
 {
-    SetMessageText(id ? ResourceStringLine(id, 0) : IDLE_PROMPT);
+    SetMessageText(id ? CommandString(id, 0) : IDLE_PROMPT);
 }
 
 LRESULT CFrameWnd::OnInitMenuPopup(WPARAM wParam, LPARAM lParam)

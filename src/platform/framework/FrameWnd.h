@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/framework/StandardIds.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/framework/Wnd.h"
 #include "platform/framework/bars/BarStyles.h"
 
@@ -60,6 +61,9 @@ public:
     void SetMessageText(const std::string& text);
     /// Shows a command's prompt there; 0 shows the idle text.
     void ShowCommandPrompt(UINT id);
+    /// One line of a command's string-table entry: 0 the prompt, 1 the tool tip. A frame may name a command its own
+    /// way.
+    virtual std::string CommandString(UINT id, int line) const { return ResourceStringLine(id, line); }
     /// Idle work: a delayed layout, and the state of the bars' buttons.
     void OnIdleUpdate();
 

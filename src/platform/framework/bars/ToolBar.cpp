@@ -212,8 +212,10 @@ LRESULT CToolBar::OnNotify(WPARAM, LPARAM lParam)
     if (header.code != TTN_GETDISPINFOW && header.code != TTN_GETDISPINFOA)
         return Default();
 
-    const std::string tip =
-        GetBarStyle() & CBRS_TOOLTIPS ? ResourceStringLine(static_cast<UINT>(header.idFrom), 1) : std::string{};
+    const auto command = static_cast<UINT>(header.idFrom);
+    std::string tip;
+    if (GetBarStyle() & CBRS_TOOLTIPS)
+        tip = GetDockSite() ? GetDockSite()->CommandString(command, 1) : ResourceStringLine(command, 1);
     if (header.code == TTN_GETDISPINFOW) {
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(lParam);
         lstrcpynW(info.szText, Widen(tip).c_str(), std::size(info.szText));
