@@ -4,6 +4,7 @@
 #include "app/ResourceIds.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/effects/EffectsCommands.h"
+#include "platform/framework/StandardIds.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,21 @@ TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
         return std::string{};
     };
     EXPECT_EVENTUALLY(tip(), "Preview Window (F6)");
+}
+
+TEST_F(Shell, TheToolButtonUnderTheMouseSaysWhatItDoesInTheStatusBar)
+{
+    program.Start();
+    const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
+    const auto index = static_cast<int>(SendMessage(toolBar, TB_COMMANDTOINDEX, ID_LIVE_PREVIEW, 0));
+    // The tool bar writes the button's rectangle into memory of its own process.
+    void* remote = VirtualAllocEx(program.Process(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    ASSERT_TRUE(SendMessage(toolBar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote)));
+    RECT button{};
+    ASSERT_TRUE(ReadProcessMemory(program.Process(), remote, &button, sizeof button, nullptr));
+    VirtualFreeEx(program.Process(), remote, 0, MEM_RELEASE);
+    MoveMouse(ScreenPoint(toolBar, (button.left + button.right) / 2, (button.top + button.bottom) / 2));
+    EXPECT_EVENTUALLY(WindowText(GetDlgItem(program.Frame(), IDW_STATUS_BAR)), "Auto Preview Image");
 }
 
 TEST_F(Shell, ARunIsMarkedUntilItsExitWhichSparesASavedUntitledJob)
