@@ -88,6 +88,9 @@ TEST_F(OnlineFiles, AListingJudgesFilesAsTheFolderDoes)
     EXPECT_TRUE(StampOnlineFile(Render(Page('c')), Page('c')));
     EXPECT_FALSE(IsOnlineFileStale(Page('c'), nullptr, &exists));
     EXPECT_TRUE(exists);
+    // The page's file in another case is rendered over, as it would be without the listing.
+    EXPECT_TRUE(StampOnlineFile(Render(Page('a')), Page('a')));
+    EXPECT_EQ(ListFiles(folder.File("NEWS"), "OPENING.*"), std::vector<std::string>{"OPENING.pxs"});
     ASSERT_TRUE(DeleteFileA(stamped.c_str()));
     EXPECT_TRUE(IsOnlineFileStale(Page('b')));
 
