@@ -98,6 +98,16 @@ TEST_F(OnlineFiles, AListingJudgesFilesAsTheFolderDoes)
     EXPECT_EQ(g_pFirstGroup->AddEvent(INSERT_AT_END, EVENT_LAYOUT)->NameField()->m_nId, 10);
 }
 
+// The name of the empty format ends in a dot, which Windows drops.
+TEST_F(OnlineFiles, AListingKnowsTheFileOfTheEmptyFormat)
+{
+    Build("a");
+    const ScopedValue bare{g_nOnLineOutputFormat, ONLINE_FORMAT_NONE};
+    ASSERT_TRUE(StampOnlineFile(Render(Page('a')), Page('a')));
+    const OnlineFolderListing listing;
+    EXPECT_FALSE(IsOnlineFileStale(Page('a')));
+}
+
 TEST_F(OnlineFiles, ADeletedGroupTakesOnlyItsOwnFilesAlong)
 {
     Build("ab|cd");
