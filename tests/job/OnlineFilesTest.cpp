@@ -88,11 +88,24 @@ TEST_F(OnlineFiles, AListingJudgesFilesAsTheFolderDoes)
     EXPECT_TRUE(StampOnlineFile(Render(Page('c')), Page('c')));
     EXPECT_FALSE(IsOnlineFileStale(Page('c'), nullptr, &exists));
     EXPECT_TRUE(exists);
+    // The page's file in another case is rendered over, as it would be without the listing.
+    EXPECT_TRUE(StampOnlineFile(Render(Page('a')), Page('a')));
+    EXPECT_EQ(ListFiles(folder.File("NEWS"), "OPENING.*"), std::vector<std::string>{"OPENING.pxs"});
     ASSERT_TRUE(DeleteFileA(stamped.c_str()));
     EXPECT_TRUE(IsOnlineFileStale(Page('b')));
 
     g_nEventCounter = 8;
     EXPECT_EQ(g_pFirstGroup->AddEvent(INSERT_AT_END, EVENT_LAYOUT)->NameField()->m_nId, 10);
+}
+
+// The name of the empty format ends in a dot, which Windows drops.
+TEST_F(OnlineFiles, AListingKnowsTheFileOfTheEmptyFormat)
+{
+    Build("a");
+    const ScopedValue bare{g_nOnLineOutputFormat, ONLINE_FORMAT_NONE};
+    ASSERT_TRUE(StampOnlineFile(Render(Page('a')), Page('a')));
+    const OnlineFolderListing listing;
+    EXPECT_FALSE(IsOnlineFileStale(Page('a')));
 }
 
 TEST_F(OnlineFiles, ADeletedGroupTakesOnlyItsOwnFilesAlong)

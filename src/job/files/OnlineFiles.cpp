@@ -19,19 +19,6 @@ constexpr std::array DELETED_EXTENSIONS{"BMP", "PXS", "PXR", "PXC", "TGA", "TXT"
 
 std::vector<int> g_deletedEventIds;
 
-// The names in the on-line folder while a listing of it stands, upper-cased as the file system compares them.
-struct FolderListing {
-    std::string folder;
-    std::unordered_set<std::string> names;
-
-    bool Lacks(const std::string& path) const
-    {
-        return EqualsNoCase(FolderOf(path), folder) && !names.contains(ToUpper(FileNameOf(path)));
-    }
-};
-
-std::optional<FolderListing> g_listing;
-
 struct FileState {
     std::time_t modified;
     bool empty;
@@ -53,7 +40,7 @@ std::optional<FileState> StateOnDisk(const std::string& path)
 // A file that the listing lacks is missing; any other is asked for afresh, so its time and size are current.
 std::optional<FileState> StateOf(const std::string& path)
 {
-    return g_listing && g_listing->Lacks(path) ? std::nullopt : StateOnDisk(path);
+    return ListingLacks(path) ? std::nullopt : StateOnDisk(path);
 }
 
 void EnsureRenderName(CRollEvent& event, CNameField& name)
@@ -84,23 +71,7 @@ void UpdateLayout(CRollEvent* event)
 
 } // namespace
 
-OnlineFolderListing::OnlineFolderListing() : m_bOwned{!g_listing}
-{
-    if (!m_bOwned)
-        return;
-    const std::string folder = BuildOnlineFolderPath();
-    std::unordered_set<std::string> names;
-    for (const std::string& name : ListFiles(folder, "*"))
-        names.insert(ToUpper(name));
-    // As the paths of its files give it.
-    g_listing = FolderListing{FolderOf(JoinPath(folder, "_")), std::move(names)};
-}
-
-OnlineFolderListing::~OnlineFolderListing()
-{
-    if (m_bOwned)
-        g_listing.reset();
-}
+OnlineFolderListing::OnlineFolderListing() : m_listing{BuildOnlineFolderPath()} {}
 
 bool OnlineFileExists(const std::string& path)
 {
@@ -150,8 +121,8 @@ bool StampOnlineFile(const std::string& path, CRollEvent* event)
 {
     const std::string file = WithExtension(path, std::string{"."} + OnlineFormatExtension());
     const std::optional<FileState> state = StateOnDisk(file);
-    if (state && g_listing)
-        g_listing->names.insert(ToUpper(FileNameOf(file)));
+    if (state)
+        AddToListing(file);
     if (!event || !state)
         return false;
     if (state->empty) {

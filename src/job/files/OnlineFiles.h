@@ -1,23 +1,23 @@
 // The on-line output files: one rendered file for each event, in the job's on-line folder.
 #pragma once
 
+#include "platform/base/Files.h"
+
 #include <string>
 #include <string_view>
 
 class CRollEvent;
 
 // While one stands, the on-line folder is known from one listing of it. Asking for a file that is missing costs as
-// much as reading the whole folder on some systems, and a pass over the job asks once for each event. The files that
-// the pass stamps are added as it goes; those that are listed are still asked for afresh.
+// much as reading the whole folder on some systems, and a pass over the job asks once for each event, then writes
+// the files that are missing. The files that the pass writes or stamps are added as it goes; those that are listed are
+// still asked for afresh.
 class OnlineFolderListing {
 public:
     OnlineFolderListing();
-    ~OnlineFolderListing();
-    OnlineFolderListing(const OnlineFolderListing&) = delete;
-    OnlineFolderListing& operator=(const OnlineFolderListing&) = delete;
 
 private:
-    bool m_bOwned; // False inside another listing, which stays.
+    FolderListing m_listing;
 };
 
 // Whether the file exists, as the listing knows it while one stands.

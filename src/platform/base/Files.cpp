@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
 namespace {
 
 enum class Flush {
@@ -14,10 +18,67 @@ enum class Flush {
     Yes
 };
 
+// Wine's path of a folder on its host, in which a name is taken exactly as it is given. Empty elsewhere.
+std::wstring HostPathOf(const std::string& folder)
+{
+    using UnixFileName = char*(LPCWSTR);
+    const auto unixFileName = reinterpret_cast<UnixFileName*>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    char* host = unixFileName && FolderExists(folder) ? unixFileName(Widen(folder).c_str()) : nullptr;
+    if (!host)
+        return {};
+    const ScopeExit release{[&] { HeapFree(GetProcessHeap(), 0, host); }};
+    std::wstring path = L"\\\\?\\unix" + WidenUtf8(host);
+    std::ranges::replace(path, L'/', L'\\');
+    return path;
+}
+
+// A name as the file system compares it: without case, and without the dots and blanks that Windows drops at its end.
+std::string NameKey(std::string_view name)
+{
+    return ToUpper(name.substr(0, name.find_last_not_of(". ") + 1));
+}
+
+struct Listing {
+    std::string folder;
+    std::wstring hostFolder;
+    std::unordered_set<std::string> names;
+
+    bool Holds(const std::string& path) const { return EqualsNoCase(FolderOf(path), folder); }
+};
+
+std::optional<Listing> g_listing;
+
+// Where a file that the listing lacks in every case can be made under exactly its name: on Wine its host path, which
+// spares the search of the folder for the name in another case. Empty for any other file.
+std::wstring HostPathOfNewFile(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    if (!g_listing || g_listing->hostFolder.empty() || !ListingLacks(path) || NameKey(name).size() != name.size())
+        return {};
+    return g_listing->hostFolder + L'\\' + Widen(name);
+}
+
+// Any file but a new one is opened by its name as usual, so that a file of another case stays the same file. Either
+// way the listing learns of the file.
+UniqueHandle CreateToWrite(const std::string& path)
+{
+    const std::wstring newFile = HostPathOfNewFile(path);
+    UniqueHandle file;
+    if (!newFile.empty())
+        file = OwnFileHandle(
+            CreateFileW(newFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        file = OwnFileHandle(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file)
+        AddToListing(path);
+    return file;
+}
+
 bool Write(const std::string& path, ByteView bytes, Flush flush)
 {
-    UniqueHandle file = OwnFileHandle(
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle file = CreateToWrite(path);
     if (!file)
         return false;
     DWORD written = 0;
@@ -31,13 +92,19 @@ bool Write(const std::string& path, ByteView bytes, Flush flush)
 
 bool MoveOver(const std::string& from, const std::string& to)
 {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return false;
+    AddToListing(to);
+    return true;
 }
 
 // A second name for the file's present content; a copy where the file system has no links.
 bool LinkOrCopy(const std::string& existing, const std::string& name)
 {
-    return CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) || CopyFileA(existing.c_str(), name.c_str(), TRUE);
+    if (!CreateHardLinkA(name.c_str(), existing.c_str(), nullptr) && !CopyFileA(existing.c_str(), name.c_str(), TRUE))
+        return false;
+    AddToListing(name);
+    return true;
 }
 
 bool CanReplace(const std::string& path)
@@ -152,4 +219,32 @@ bool ReplaceFileSafely(const std::string& finished, const std::string& target, c
     if (backup.empty() || !FileExists(target))
         return MoveOver(finished, target);
     return ReplaceKeepingBackup(finished, target, backup);
+}
+
+FolderListing::FolderListing(const std::string& folder) : m_bOwned{!g_listing}
+{
+    if (!m_bOwned)
+        return;
+    std::unordered_set<std::string> names;
+    for (const std::string& name : ListFiles(folder, "*"))
+        names.insert(NameKey(name));
+    // As the paths of its files give it.
+    g_listing = Listing{FolderOf(JoinPath(folder, "_")), HostPathOf(folder), std::move(names)};
+}
+
+FolderListing::~FolderListing()
+{
+    if (m_bOwned)
+        g_listing.reset();
+}
+
+bool ListingLacks(const std::string& path)
+{
+    return g_listing && g_listing->Holds(path) && !g_listing->names.contains(NameKey(FileNameOf(path)));
+}
+
+void AddToListing(const std::string& path)
+{
+    if (g_listing && g_listing->Holds(path))
+        g_listing->names.insert(NameKey(FileNameOf(path)));
 }

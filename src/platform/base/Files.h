@@ -29,3 +29,23 @@ std::string UnusedPathBeside(const std::string& path, const std::string& extensi
 // On failure the target and the backup are as they were.
 [[nodiscard]] bool ReplaceFileSafely(const std::string& finished, const std::string& target,
                                      const std::string& backup = {});
+
+// While one stands, a folder's files are known from one listing of it. Wine looks for a name that a folder lacks by
+// comparing it with every name there, so a pass over a folder of thousands asks the listing instead, and the files
+// that the writers above make there are created without that search. They tell the listing of every file that they
+// make; one made by other means is told with AddToListing. Names compare as the file system compares them.
+class FolderListing {
+public:
+    explicit FolderListing(const std::string& folder);
+    ~FolderListing();
+    FolderListing(const FolderListing&) = delete;
+    FolderListing& operator=(const FolderListing&) = delete;
+
+private:
+    bool m_bOwned; // False inside another listing, which stays.
+};
+
+// Whether a standing listing holds the path's folder and lacks its file in every case.
+bool ListingLacks(const std::string& path);
+// Tells a standing listing of a file that was made in its folder.
+void AddToListing(const std::string& path);

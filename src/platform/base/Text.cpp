@@ -19,6 +19,14 @@ std::string Encode(std::wstring_view text, UINT codePage)
     return encoded;
 }
 
+std::wstring Decode(std::string_view text, UINT codePage)
+{
+    const int length = static_cast<int>(text.size());
+    std::wstring wide(MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
 } // namespace
 
 std::string Format(const char* format, ...)
@@ -99,10 +107,12 @@ int LeadingInt(std::string_view text)
 
 std::wstring Widen(std::string_view text)
 {
-    const int length = static_cast<int>(text.size());
-    std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
-    return wide;
+    return Decode(text, CP_ACP);
+}
+
+std::wstring WidenUtf8(std::string_view text)
+{
+    return Decode(text, CP_UTF8);
 }
 
 std::string Narrow(std::wstring_view text)

@@ -24,6 +24,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 int LeadingInt(std::string_view text);
 
 std::wstring Widen(std::string_view text);
+std::wstring WidenUtf8(std::string_view text);
 std::string Narrow(std::wstring_view text);
 // For libraries that take file names as UTF-8.
 std::string ToUtf8(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -94,6 +95,32 @@ TEST_F(Replacing, ALockedTargetChangesNothing)
 TEST_F(Replacing, ALockedBackupChangesNothing)
 {
     ExpectRefusedWhileLocked(backup);
+}
+
+// A listed folder has its new files made by their exact names, and must still write any name of another case, or with
+// the dots that Windows drops, into the file that is there.
+TEST(FolderListing, WritesEachNameIntoTheFileThatTheFolderHasForIt)
+{
+    ScratchFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder.File("Late.pxs"), AsBytes("old")) && WriteWholeFile(folder.File("12"), {}));
+    const ScratchFolder other;
+    {
+        const FolderListing listing{folder.Path()};
+        EXPECT_FALSE(ListingLacks(folder.File("LATE.PXS")));
+        EXPECT_FALSE(ListingLacks(other.File("13.PXS")));
+        const std::pair<const char*, const char*> writes[] = {
+            {"LATE.PXS", "late"}, {"13.PXS", "new"}, {"13.pxs", "again"}, {"12.", "dot"}, {"14. ", "blank"}};
+        for (const auto& [name, content] : writes)
+            EXPECT_TRUE(WriteWholeFile(folder.File(name), AsBytes(content))) << name;
+        EXPECT_FALSE(ListingLacks(folder.File("14")));
+        EXPECT_TRUE(ListingLacks(folder.File("15.PXS")));
+    }
+    EXPECT_FALSE(ListingLacks(folder.File("15.PXS")));
+    std::vector<std::string> names = ListFiles(folder.Path(), "*");
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"12", "13.PXS", "14", "Late.pxs"}));
+    EXPECT_EQ(Content(folder.File("Late.pxs")) + Content(folder.File("13.PXS")) + Content(folder.File("12")),
+              "lateagaindot");
 }
 
 } // namespace
