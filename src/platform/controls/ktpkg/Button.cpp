@@ -216,13 +216,12 @@ void Button::Update(bool& flag, bool value)
 void Button::Paint(HDC target) const
 {
     const ButtonView view = View();
-    const UniqueBitmap buffer{CreateCompatibleBitmap(target, view.bounds.right, view.bounds.bottom)};
-    const MemoryDC dc{target, buffer.get()};
-    FillWithParentBackground(m_window, dc, view.bounds);
-    PaintButton(dc, view);
     if (Kind() == KTB_PANEL || Kind() == KTB_LABEL)
         ExcludeFramedSiblings(target);
-    BitBlt(target, 0, 0, view.bounds.right, view.bounds.bottom, dc, 0, 0, SRCCOPY);
+    PaintBuffered(target, {view.bounds.right, view.bounds.bottom}, [&](HDC dc) {
+        FillWithParentBackground(m_window, dc, view.bounds);
+        PaintButton(dc, view);
+    });
 }
 
 // A panel or a strip lies behind the smaller controls on it, whatever their order in the template.
