@@ -210,9 +210,12 @@ LRESULT CALLBACK WatchFocus(HWND control, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
+// A label or a readout never holds the focus, and a subclass costs each of its messages trips to Wine's server; the
+// run panel's time readouts change every frame.
 BOOL CALLBACK StartWatchingFocus(HWND control, LPARAM page)
 {
-    SetWindowSubclass(control, WatchFocus, 0, static_cast<DWORD_PTR>(page));
+    if (!(SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC))
+        SetWindowSubclass(control, WatchFocus, 0, static_cast<DWORD_PTR>(page));
     return TRUE;
 }
 

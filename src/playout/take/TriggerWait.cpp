@@ -139,6 +139,9 @@ bool TriggerWait::Wait(int flags, PackedTimeCode value, PackedTimeCode due)
 {
     EnsureClock();
     const std::shared_ptr clock = g_pClock;
+    // Looking a readout up asks Wine's server each time, and the times are shown every frame of the wait.
+    m_readouts = {g_pRunPanel->Item(IDC_RUN_TIME_CODE), g_pRunPanel->Item(IDC_RUN_ELAPSED),
+                  g_pRunPanel->Item(IDC_RUN_TIME_LEFT)};
     const auto callback = std::bind_front(&TriggerWait::TriggerWaitCallback, this);
     return clock->WaitForTrigger(flags, value, callback, due) != TRIGGER_ABORT;
 }
@@ -177,11 +180,9 @@ int TriggerWait::OnKey(int key) const
 // The read-outs are painted when the wait next has time for it, never ahead of a page that is due.
 void TriggerWait::ShowTimes(PackedTimeCode due) const
 {
-    const auto show = [](int id, PackedTimeCode time) {
-        ChangeWindowText(g_pRunPanel->Item(id), FormatTimeCode(time));
-    };
-    show(IDC_RUN_TIME_CODE, m_now);
-    show(IDC_RUN_ELAPSED, FramesToTimeCode(FramesSince(TimeCodeToFrames(m_runStart.value_or(m_now)), m_now)));
+    const auto show = [](HWND readout, PackedTimeCode time) { ChangeWindowText(readout, FormatTimeCode(time)); };
+    show(m_readouts.timeCode, m_now);
+    show(m_readouts.elapsed, FramesToTimeCode(FramesSince(TimeCodeToFrames(m_runStart.value_or(m_now)), m_now)));
     if (!IsFiredByKey(m_trigger))
-        show(IDC_RUN_TIME_LEFT, TimeUntil(due, m_now));
+        show(m_readouts.timeLeft, TimeUntil(due, m_now));
 }

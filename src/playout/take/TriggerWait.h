@@ -26,6 +26,12 @@ private:
         int start;
         int duration;
     };
+    // The run panel's time displays.
+    struct Readouts {
+        HWND timeCode;
+        HWND elapsed;
+        HWND timeLeft;
+    };
 
     bool WaitForKey(int flags, const char* status);
     bool WaitForDuration(PackedTimeCode duration);
@@ -42,5 +48,6 @@ private:
     int m_trigger = TRIGGER_MANUAL;
     std::optional<PackedTimeCode> m_runStart;
     std::optional<AirTime> m_onAir;
+    Readouts m_readouts{};
     PackedTimeCode m_now = 0; // after a timed wait, the frame that was due: lateness must not add up
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace controls {
@@ -43,6 +44,36 @@ private:
     ScopedSelect m_pen;
     ScopedSelect m_brush;
 };
+
+// The off-screen picture of a thread's paints on the screen, kept from one paint to the next: under Wine, making a
+// bitmap and selecting it asks the server several times, and the run panel's readouts are painted every frame.
+class ScreenBuffer {
+public:
+    // The context, with a picture of at least the given size in the screen's format.
+    HDC Fit(HDC screen, SIZE size)
+    {
+        if (size.cx > m_size.cx || size.cy > m_size.cy) {
+            m_selected.reset();
+            m_size = {std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
+            m_bitmap.reset(CreateCompatibleBitmap(screen, m_size.cx, m_size.cy));
+            m_selected.emplace(m_dc.get(), m_bitmap.get());
+        }
+        return m_dc.get();
+    }
+
+private:
+    UniqueDC m_dc{CreateCompatibleDC(nullptr)};
+    UniqueBitmap m_bitmap;
+    std::optional<ScopedSelect> m_selected;
+    SIZE m_size{};
+};
+
+// Only what most controls need is kept; a larger picture is made for its one paint.
+bool IsKept(HDC target, SIZE area)
+{
+    constexpr LONG largestKeptArea = 640 * 240;
+    return GetObjectType(target) == OBJ_DC && area.cx * area.cy <= largestKeptArea;
+}
 
 } // namespace
 
@@ -98,6 +129,24 @@ void FillWithParentBackground(HWND control, HDC dc, const RECT& rect)
     const auto brush = reinterpret_cast<HBRUSH>(SendMessage(
         GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     FillRect(dc, &rect, GetObjectType(brush) == OBJ_BRUSH ? brush : GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void PaintBuffered(HDC target, SIZE area, const std::function<void(HDC)>& draw)
+{
+    const auto paint = [&](HDC dc) {
+        draw(dc);
+        BitBlt(target, 0, 0, area.cx, area.cy, dc, 0, 0, SRCCOPY);
+    };
+    if (!IsKept(target, area)) {
+        // A printer's or a picture's context gets a picture in its own format.
+        const UniqueBitmap picture{CreateCompatibleBitmap(target, area.cx, area.cy)};
+        return paint(MemoryDC{target, picture.get()});
+    }
+    thread_local ScreenBuffer buffer;
+    const HDC dc = buffer.Fit(target, area);
+    const int saved = SaveDC(dc);
+    paint(dc);
+    RestoreDC(dc, saved);
 }
 
 void DrawGlyph(HDC dc, const RECT& rect, DWORD glyph, COLORREF colour)

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace controls {
 
 namespace colour {
@@ -34,5 +36,7 @@ void DrawPlate(HDC dc, const RECT& rect, COLORREF face, COLORREF border);
 void FillWithParentBackground(HWND control, HDC dc, const RECT& rect);
 // Draws a CtlGlyph in the middle of the rectangle.
 void DrawGlyph(HDC dc, const RECT& rect, DWORD glyph, COLORREF colour);
+// Draws off screen, on a context in its default state, then copies the area from its origin onto the target at once.
+void PaintBuffered(HDC target, SIZE area, const std::function<void(HDC)>& draw);
 
 } // namespace controls

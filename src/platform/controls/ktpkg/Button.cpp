@@ -179,14 +179,20 @@ bool Button::IsPassive() const
     return kind == KTB_PANEL || kind == KTB_LABEL || kind == KTB_DISPLAY || kind == KTB_METER;
 }
 
+ButtonState Button::State() const
+{
+    const bool selected = m_checked || (m_pressed && Kind() == KTB_PUSH);
+    return selected ? ButtonState::Selected : IsWindowEnabled(m_window) ? ButtonState::Normal : ButtonState::Disabled;
+}
+
 ButtonView Button::View() const
 {
-    const bool enabled = IsWindowEnabled(m_window);
-    const bool selected = m_checked || (m_pressed && Kind() == KTB_PUSH);
-    const ButtonState state = selected ? ButtonState::Selected : enabled ? ButtonState::Normal : ButtonState::Disabled;
     RECT bounds{};
     GetClientRect(m_window, &bounds);
-    return {m_look.In(state), Style(), bounds, m_font, enabled, m_checked, m_pressed, m_hot, GetFocus() == m_window};
+    const bool enabled = IsWindowEnabled(m_window);
+    // Asking for the focus is a trip to Wine's server, and a passive control never shows it.
+    const bool focused = !IsPassive() && GetFocus() == m_window;
+    return {m_look.In(State()), Style(), bounds, m_font, enabled, m_checked, m_pressed, m_hot, focused};
 }
 
 LRESULT Button::DialogCode() const
@@ -199,7 +205,7 @@ LRESULT Button::DialogCode() const
 void Button::Changed()
 {
     // The system's copy of the caption serves WM_GETTEXT, mnemonics and other processes.
-    DefWindowProc(m_window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(View().look.text.c_str()));
+    DefWindowProc(m_window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_look.In(State()).text.c_str()));
     if (m_toolTip != m_look.ToolTip()) {
         m_toolTip = m_look.ToolTip();
         SetToolTip(m_window, m_toolTip);
@@ -216,13 +222,12 @@ void Button::Update(bool& flag, bool value)
 void Button::Paint(HDC target) const
 {
     const ButtonView view = View();
-    const UniqueBitmap buffer{CreateCompatibleBitmap(target, view.bounds.right, view.bounds.bottom)};
-    const MemoryDC dc{target, buffer.get()};
-    FillWithParentBackground(m_window, dc, view.bounds);
-    PaintButton(dc, view);
     if (Kind() == KTB_PANEL || Kind() == KTB_LABEL)
         ExcludeFramedSiblings(target);
-    BitBlt(target, 0, 0, view.bounds.right, view.bounds.bottom, dc, 0, 0, SRCCOPY);
+    PaintBuffered(target, {view.bounds.right, view.bounds.bottom}, [&](HDC dc) {
+        FillWithParentBackground(m_window, dc, view.bounds);
+        PaintButton(dc, view);
+    });
 }
 
 // A panel or a strip lies behind the smaller controls on it, whatever their order in the template.

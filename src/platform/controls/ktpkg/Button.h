@@ -21,6 +21,7 @@ private:
     DWORD Style() const;
     DWORD Kind() const;
     bool IsPassive() const;
+    ButtonState State() const;
     ButtonView View() const;
     LRESULT DialogCode() const;
 

@@ -7,6 +7,7 @@
 #include "platform/image/PictureOps.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace controls {
 namespace {
@@ -33,13 +34,31 @@ LOGFONT CaptionFont(const ButtonView& view)
     return font;
 }
 
-SIZE Measure(HDC dc, const LOGFONT& description, const std::string& text, UINT format, int width)
+// A font made from a description, selected while it lives.
+class SelectedFont {
+public:
+    SelectedFont(HDC dc, const LOGFONT& description)
+        : m_font{CreateFontIndirect(&description)}, m_selected{dc, m_font.get()}
+    {
+    }
+
+private:
+    UniqueFont m_font;
+    ScopedSelect m_selected;
+};
+
+// The size of the text in the selected font.
+SIZE Extent(HDC dc, const std::string& text, UINT format, int width)
 {
-    const UniqueFont font{CreateFontIndirect(&description)};
-    const ScopedSelect selected{dc, font.get()};
     RECT extent{0, 0, width, 0};
     DrawText(dc, text.c_str(), -1, &extent, format | DT_CALCRECT);
     return {extent.right, extent.bottom};
+}
+
+SIZE Measure(HDC dc, const LOGFONT& description, const std::string& text, UINT format, int width)
+{
+    const SelectedFont font{dc, description};
+    return Extent(dc, text, format, width);
 }
 
 int LineHeight(const ButtonView& view)
@@ -72,7 +91,9 @@ void DrawCaption(HDC dc, RECT area, const ButtonView& view, COLORREF colour, boo
 
     UINT format = fixedCaption ? 0 : DT_NOPREFIX;
     format |= (view.style & KTB_LEFT) ? DT_LEFT : (view.style & KTB_RIGHT) ? DT_RIGHT : DT_CENTER;
-    const SIZE wrapped = Measure(dc, description, text, format | DT_WORDBREAK, Width(area));
+    // Under Wine each selection of a font asks the X display for its defaults: one serves to measure and to draw.
+    std::optional<SelectedFont> font{std::in_place, dc, description};
+    const SIZE wrapped = Extent(dc, text, format | DT_WORDBREAK, Width(area));
     if (wrapped.cx <= Width(area) && wrapped.cy <= Height(area)) {
         format |= DT_WORDBREAK;
         area.top += (Height(area) - wrapped.cy) / 2;
@@ -81,13 +102,14 @@ void DrawCaption(HDC dc, RECT area, const ButtonView& view, COLORREF colour, boo
         constexpr int mostShrinking = 2;
         format |= DT_SINGLELINE | DT_VCENTER;
         for (int i = 0; fixedCaption && i < mostShrinking && description.lfHeight < -1; ++i) {
-            if (Measure(dc, description, text, format, 0).cx > Width(area))
+            if (Extent(dc, text, format, 0).cx > Width(area)) {
                 ++description.lfHeight;
+                font.reset();
+                font.emplace(dc, description);
+            }
         }
         format |= fixedCaption ? 0 : DT_END_ELLIPSIS;
     }
-    const UniqueFont font{CreateFontIndirect(&description)};
-    const ScopedSelect selected{dc, font.get()};
     DrawText(dc, text.c_str(), -1, &area, format);
 }
 
