@@ -277,6 +277,38 @@ TEST_F(OnAir, TakeNextOnATimedHeaderPlaysItsWholeGroup)
     ExpectEveryPageInTurn(SecondApart{});
 }
 
+// Each line of the run list ends in its event's in time, drawn whole. The line begins with the event's number and ends
+// with the time's frames, both a "0" here, so its first and last columns of ink look alike unless the time is cut.
+TEST_F(OnAir, TheRunListDrawsEachInTimeWhole)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND list = program.Item(IDC_RUN_LIST);
+    constexpr int FIRST_PAGE_LINE = 1;
+    RECT line{};
+    ASSERT_NE(SendMessage(list, LB_GETITEMRECT, FIRST_PAGE_LINE, LPARAM(&line)), LB_ERR);
+    // The number of pixels of ink in each column of the line.
+    const auto inkColumns = [&] {
+        const Picture picture = ScreenPicture(list);
+        std::vector<int> ink;
+        if (picture.width == 0)
+            return ink;
+        const Pixel background = picture.At(0, line.top);
+        for (int x = 0; x < picture.width; ++x) {
+            int count = 0;
+            for (int y = line.top; y < std::min<int>(line.bottom, picture.height); ++y)
+                count += picture.At(x, y) != background;
+            if (count > 0)
+                ink.push_back(count);
+        }
+        return ink;
+    };
+    const auto endsAlike = [&] {
+        const std::vector<int> ink = inkColumns();
+        return !ink.empty() && ink.front() == ink.back();
+    };
+    EXPECT_EVENTUALLY(endsAlike(), true) << testing::PrintToString(inkColumns());
+}
+
 // Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,
 // also when the run is stopped in a wait.
 TEST_F(OnAir, ARunWithoutLiveUpdateLeavesThePlayListAsItWas)
