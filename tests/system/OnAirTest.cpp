@@ -1,6 +1,7 @@
 // Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
 
 #include "app/Commands.h"
+#include "platform/base/Handles.h"
 #include "platform/image/Dib.h"
 #include "playout/run/RunIds.h"
 #include "playout/strip/StripIds.h"
@@ -307,6 +308,33 @@ TEST_F(OnAir, TheRunListDrawsEachInTimeWhole)
         return !ink.empty() && ink.front() == ink.back();
     };
     EXPECT_EVENTUALLY(endsAlike(), true) << testing::PrintToString(inkColumns());
+}
+
+// Each label of the run panel fits its box on one line, in the panel's type, so none is wrapped out of sight.
+TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND panel = GetParent(program.Item(IDC_RUN_LIST));
+    const WindowDC screen;
+    // The type that the panel's template names.
+    constexpr int TYPE_POINTS = 8;
+    LOGFONTA type{.lfHeight = -MulDiv(TYPE_POINTS, GetDeviceCaps(screen, LOGPIXELSY), 72),
+                  .lfFaceName = "MS Shell Dlg 2"};
+    const UniqueFont font{CreateFontIndirectA(&type)};
+    const ScopedSelect selected{screen, font.get()};
+    int labels = 0;
+    for (const HWND label : DescendantsOf(panel)) {
+        const std::string text = WindowText(label);
+        if (WindowClass(label) != "Static" || text.empty())
+            continue;
+        ++labels;
+        SIZE extent{};
+        GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+        RECT box{};
+        GetClientRect(label, &box);
+        EXPECT_LE(extent.cx, box.right) << text;
+    }
+    EXPECT_GT(labels, 0);
 }
 
 // Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,
