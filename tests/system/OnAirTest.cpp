@@ -1,6 +1,7 @@
 // Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
 
 #include "app/Commands.h"
+#include "platform/base/Handles.h"
 #include "platform/image/Dib.h"
 #include "playout/run/RunIds.h"
 #include "playout/strip/StripIds.h"
@@ -275,6 +276,65 @@ TEST_F(OnAir, TakeNextOnATimedHeaderPlaysItsWholeGroup)
     SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
     program.Control("run", "current");
     ExpectEveryPageInTurn(SecondApart{});
+}
+
+// Each line of the run list ends in its event's in time, drawn whole. The line begins with the event's number and ends
+// with the time's frames, both a "0" here, so its first and last columns of ink look alike unless the time is cut.
+TEST_F(OnAir, TheRunListDrawsEachInTimeWhole)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND list = program.Item(IDC_RUN_LIST);
+    constexpr int FIRST_PAGE_LINE = 1;
+    RECT line{};
+    ASSERT_NE(SendMessage(list, LB_GETITEMRECT, FIRST_PAGE_LINE, LPARAM(&line)), LB_ERR);
+    // The number of pixels of ink in each column of the line.
+    const auto inkColumns = [&] {
+        const Picture picture = ScreenPicture(list);
+        std::vector<int> ink;
+        if (picture.width == 0)
+            return ink;
+        const Pixel background = picture.At(0, line.top);
+        for (int x = 0; x < picture.width; ++x) {
+            int count = 0;
+            for (int y = line.top; y < std::min<int>(line.bottom, picture.height); ++y)
+                count += picture.At(x, y) != background;
+            if (count > 0)
+                ink.push_back(count);
+        }
+        return ink;
+    };
+    const auto endsAlike = [&] {
+        const std::vector<int> ink = inkColumns();
+        return !ink.empty() && ink.front() == ink.back();
+    };
+    EXPECT_EVENTUALLY(endsAlike(), true) << testing::PrintToString(inkColumns());
+}
+
+// Each label of the run panel fits its box on one line, in the panel's type, so none is wrapped out of sight.
+TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND panel = GetParent(program.Item(IDC_RUN_LIST));
+    const WindowDC screen;
+    // The type that the panel's template names.
+    constexpr int TYPE_POINTS = 8;
+    LOGFONTA type{.lfHeight = -MulDiv(TYPE_POINTS, GetDeviceCaps(screen, LOGPIXELSY), 72),
+                  .lfFaceName = "MS Shell Dlg 2"};
+    const UniqueFont font{CreateFontIndirectA(&type)};
+    const ScopedSelect selected{screen, font.get()};
+    int labels = 0;
+    for (const HWND label : DescendantsOf(panel)) {
+        const std::string text = WindowText(label);
+        if (WindowClass(label) != "Static" || text.empty())
+            continue;
+        ++labels;
+        SIZE extent{};
+        GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+        RECT box{};
+        GetClientRect(label, &box);
+        EXPECT_LE(extent.cx, box.right) << text;
+    }
+    EXPECT_GT(labels, 0);
 }
 
 // Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,

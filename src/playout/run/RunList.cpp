@@ -106,8 +106,12 @@ void CRunPanel::DrawLine(const DRAWITEMSTRUCT& item) const
     free.left += draw(event->NumberText(), DT_LEFT);
     if (!event->IsHeader()) {
         free.left += 2 * gap;
-        if (event->FindField(FIELD_IN))
-            free.right -= draw(FormatTimeCode(event->Value(FIELD_IN)), DT_RIGHT);
+        // Type is drawn a few pixels wider than it measures, so the in time keeps a whole figure's margin at the
+        // right and is not clipped to its measure.
+        if (event->FindField(FIELD_IN)) {
+            free.right -= gap / 2;
+            free.right -= draw(FormatTimeCode(event->Value(FIELD_IN)), DT_RIGHT | DT_NOCLIP);
+        }
     }
     draw(LineLabel(*event), DT_LEFT | DT_END_ELLIPSIS);
 }
