@@ -175,6 +175,14 @@ TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
     const std::string untitled = program.File("UNTITLED.TLX");
     program.Control("file", "saveas", untitled);
     EXPECT_EQ(program.Get("jobname"), job);
+    // Typed in the dialog, the name is completed to another one, about which the operator is asked.
+    const std::pair<int, std::string> answers[] = {{IDNO, job}, {IDYES, ToUpper(untitled) + "TLJ"}};
+    for (const auto& [answer, name] : answers) {
+        program.Post(COMMAND_SAVE_AS);
+        program.AnswerFileDialog(untitled);
+        program.Answer("Reserved file name!", answer);
+        EXPECT_EVENTUALLY(program.Get("jobname"), name);
+    }
 
     constexpr std::size_t LONGER_THAN_A_MENU_ENTRY = 150;
     const std::string folder = program.File(std::string(LONGER_THAN_A_MENU_ENTRY, 'F'));
