@@ -199,6 +199,29 @@ TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
     EXPECT_EQ(PageNames(ReadRecords(deep)), (Texts{"One", "Two"}));
 }
 
+// A file that only came to be by being opened goes when another job is opened or made, but not when the job list
+// is left for a recent job.
+TEST_F(JobFile, AFileMadeByOpeningOutlivesOnlyTheChoiceOfARecentJob)
+{
+    const std::string made = ToUpper(program.File("MADE.TLJ"));
+    const auto openMade = [&] {
+        program.Control("file", "open", made);
+        EXPECT_EQ(program.Get("jobname"), made);
+        EXPECT_EQ(Total(), 1);
+    };
+    const std::pair<std::function<void()>, bool> leavings[] = {
+        {[&] { program.Control("file", "open", job); }, false},
+        {[&] { CloseJob(); }, false},
+        {[&] { program.Control("file", "mru2"); }, true},
+    };
+    for (const auto& [leave, kept] : leavings) {
+        openMade();
+        leave();
+        EXPECT_NE(program.Get("jobname"), made);
+        EXPECT_EQ(FileExists(made), kept);
+    }
+}
+
 TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)
 {
     CloseJob();
