@@ -175,6 +175,14 @@ TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
     const std::string untitled = program.File("UNTITLED.TLX");
     program.Control("file", "saveas", untitled);
     EXPECT_EQ(program.Get("jobname"), job);
+    // Typed in the dialog, the name is completed to another one, about which the operator is asked.
+    const std::pair<int, std::string> answers[] = {{IDNO, job}, {IDYES, ToUpper(untitled) + "TLJ"}};
+    for (const auto& [answer, name] : answers) {
+        program.Post(COMMAND_SAVE_AS);
+        program.AnswerFileDialog(untitled);
+        program.Answer("Reserved file name!", answer);
+        EXPECT_EVENTUALLY(program.Get("jobname"), name);
+    }
 
     constexpr std::size_t LONGER_THAN_A_MENU_ENTRY = 150;
     const std::string folder = program.File(std::string(LONGER_THAN_A_MENU_ENTRY, 'F'));
@@ -189,6 +197,29 @@ TEST_F(JobFile, TheUntitledJobsNameIsRefusedAndALongNameStaysWhole)
     ExpectMessages(ReopenJob(), {});
     EXPECT_EQ(program.Get("jobname"), deep);
     EXPECT_EQ(PageNames(ReadRecords(deep)), (Texts{"One", "Two"}));
+}
+
+// A file that only came to be by being opened goes when another job is opened or made, but not when the job list
+// is left for a recent job.
+TEST_F(JobFile, AFileMadeByOpeningOutlivesOnlyTheChoiceOfARecentJob)
+{
+    const std::string made = ToUpper(program.File("MADE.TLJ"));
+    const auto openMade = [&] {
+        program.Control("file", "open", made);
+        EXPECT_EQ(program.Get("jobname"), made);
+        EXPECT_EQ(Total(), 1);
+    };
+    const std::pair<std::function<void()>, bool> leavings[] = {
+        {[&] { program.Control("file", "open", job); }, false},
+        {[&] { CloseJob(); }, false},
+        {[&] { program.Control("file", "mru2"); }, true},
+    };
+    for (const auto& [leave, kept] : leavings) {
+        openMade();
+        leave();
+        EXPECT_NE(program.Get("jobname"), made);
+        EXPECT_EQ(FileExists(made), kept);
+    }
 }
 
 TEST_F(JobFile, ARemoteOpenSavesAnUntitledJobUnderAFreeName)

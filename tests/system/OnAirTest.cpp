@@ -450,4 +450,48 @@ TEST_F(OnAir, PagesEditedOffLineAreRenderedAgainAndGoToAirAsEdited)
     }
 }
 
+// Every label of a dialog shows its text whole on one line, in the dialog font of the templates.
+void ExpectLabelsFit(HWND dialog)
+{
+    const HDC screen = GetDC(nullptr);
+    const HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                   FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg 2");
+    const HGDIOBJ before = SelectObject(screen, font);
+    for (const HWND label : DescendantsOf(dialog)) {
+        if (!EqualsNoCase(WindowClass(label), "Static"))
+            continue;
+        const std::string text = WindowText(label);
+        SIZE extent{};
+        GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+        RECT room{};
+        GetClientRect(label, &room);
+        EXPECT_LE(extent.cx, room.right) << text;
+    }
+    SelectObject(screen, before);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+}
+
+// The files are made one page at a time, so that a click between two asks whether to stop; the question leaves the
+// progress in sight, labels whole.
+TEST_F(OnAir, AClickWhileTheFilesAreMadeAsksAndNoLetsEveryFileBeMade)
+{
+    constexpr int MANY_PAGES = 100;
+    AddGroup(TRIGGER_MANUAL);
+    for (int page = 0; page < MANY_PAGES; ++page)
+        AddPage(Format("Page %d", page + 1));
+    const std::string path = program.File("MANY.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+
+    program.Post(ID_ONLINE_TOGGLE);
+    const HWND generator = program.AwaitDialog("Moving Pages On Line");
+    PostMessage(generator, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    program.AwaitDialog("Are You Sure");
+    ExpectLabelsFit(generator);
+    program.Answer("Are You Sure", IDNO);
+    EXPECT_EVENTUALLY(std::ssize(OnlineFiles()), MANY_PAGES);
+    EXPECT_EVENTUALLY(program.Get("online"), "1");
+}
+
 } // namespace

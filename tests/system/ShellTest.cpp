@@ -219,6 +219,33 @@ TEST_F(Shell, ARunIsMarkedUntilItsExitWhichSparesASavedUntitledJob)
     EXPECT_EQ(FileText(program.File("UNTITLED.TLJ")), "the operator's");
 }
 
+TEST_F(Shell, OnlyACleanEndBringsTheLastJobBackAndAVanishedOneGivesANewJob)
+{
+    const std::string job = ToUpper(program.File("LAST.TLJ"));
+    program.Start();
+    program.MakePages({"One", "Two"});
+    program.Control("file", "saveas", job);
+    program.Exit();
+
+    program.Start();
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_EQ(program.Get("total"), "2");
+    program.Kill();
+
+    program.Start();
+    EXPECT_NE(program.Get("jobname"), job);
+    EXPECT_EQ(program.Get("total"), "1");
+    program.Exit();
+
+    ASSERT_TRUE(DeleteFileA(job.c_str()));
+    program.Launch();
+    program.Answer("File does not exist!", IDOK);
+    program.Connect();
+    EXPECT_NE(program.Get("jobname"), job);
+    EXPECT_EQ(program.Get("total"), "1");
+    EXPECT_EQ(program.Setting("Job List", "program1"), "&1 " + job);
+}
+
 TEST_F(Shell, AStartAfterACrashCountsOnAndClearsTheWorkingFiles)
 {
     const auto leftovers = {"QVTCACHE.DAT",  "qvtundo.dat",   "qvtcirc.dat",  "UNTITLED.TLX",

@@ -19,6 +19,7 @@
 #include "platform/base/Handles.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
+#include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/toolkit/MessageBox.h"
@@ -62,6 +63,12 @@ bool IsUsableTarget(const std::string& path)
     return true;
 }
 
+// The dialog has completed a typed UNTITLED.TLX to another name, which the operator may keep.
+bool ResemblesUntitledJob(const std::string& path)
+{
+    return ContainsNoCase(FileNameOf(path), UNTITLED_JOB_FILE);
+}
+
 // The untitled job's file is deleted at exit, so no job is ever saved under its name.
 std::optional<std::string> ChooseTarget(const std::string& remoteName)
 {
@@ -72,11 +79,13 @@ std::optional<std::string> ChooseTarget(const std::string& remoteName)
         const std::optional<std::string> path = BrowseJobFile(JobDialog::Save);
         if (!path)
             break;
-        if (!IsUntitledJobPath(*path))
+        if (!ResemblesUntitledJob(*path))
             return NormalizeJobPath(*path);
         if (ShowJobMessage("Reserved file name!\nPlease enter another file name.", MB_YESNO | MB_ICONEXCLAMATION) !=
             IDYES)
             break;
+        if (!IsUntitledJobPath(*path))
+            return NormalizeJobPath(*path);
     }
     return std::nullopt;
 }
