@@ -133,6 +133,8 @@ TEST_F(Shell, TheStoresCountsLeaveTheStatusBarWithTheStore)
     EXPECT_EVENTUALLY(WindowText(status), "All Images: 0 images, 0 selected");
     program.Command(ID_WORKSPACE_FRAME_GRAB);
     EXPECT_EQ(WindowText(status), "Ready");
+    program.Command(ID_WORKSPACE_STORE);
+    EXPECT_EVENTUALLY(WindowText(status), "All Images: 0 images, 0 selected");
 }
 
 TEST_F(Shell, EachEditionHasItsCaptionAndToolBar)
