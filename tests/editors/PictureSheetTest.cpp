@@ -7,22 +7,28 @@
 
 namespace {
 
-SheetGrid GridOf(const char* rows, const char* columns)
+using Negative = SheetGrid::Negative;
+
+SheetGrid GridOf(const char* rows, const char* columns, Negative negative = Negative::AS_MOST)
 {
     PageRecord settings;
     settings.Add("Rows", rows, "4");
     settings.Add("Columns", columns, "3");
-    return SheetGrid{settings};
+    return SheetGrid{settings, negative};
 }
 
 TEST(PictureSheet, RowsAndColumnsStayWithinWhatAPageHolds)
 {
-    const std::tuple<const char*, const char*, int, int> cases[]{
-        {"4", "3", 4, 3}, {"9", "9", 5, 4}, {"0", "0", 2, 2}, {"-1", "-3", 5, 4}, {"1", "1", 1, 1},
+    const std::tuple<const char*, const char*, Negative, int, int> cases[]{
+        {"4", "3", Negative::AS_MOST, 4, 3},  {"9", "9", Negative::AS_MOST, 5, 4},
+        {"0", "0", Negative::AS_MOST, 2, 2},  {"-1", "-3", Negative::AS_MOST, 5, 4},
+        {"1", "1", Negative::AS_MOST, 1, 1},  {"-1", "-3", Negative::AS_UNSET, 2, 2},
+        {"0", "9", Negative::AS_UNSET, 2, 4},
     };
-    for (const auto& [rows, columns, wantedRows, wantedColumns] : cases) {
-        const SheetGrid grid = GridOf(rows, columns);
-        EXPECT_EQ(std::pair(grid.rows, grid.columns), std::pair(wantedRows, wantedColumns)) << rows << " x " << columns;
+    for (const auto& [rows, columns, negative, wantedRows, wantedColumns] : cases) {
+        const SheetGrid grid = GridOf(rows, columns, negative);
+        EXPECT_EQ(std::pair(grid.rows, grid.columns), std::pair(wantedRows, wantedColumns))
+            << rows << " x " << columns << (negative == Negative::AS_UNSET ? ", negative as unset" : "");
     }
     EXPECT_EQ(GridOf("4", "3").PagesFor(25), 3U);
     EXPECT_EQ(GridOf("9", "9").PagesFor(41), 3U);

@@ -125,6 +125,18 @@ TEST_F(Shell, EachWorkspaceHasItsOwnBarsAndMenuAndOpensOnce)
     EXPECT_EQ(WorkspaceBars(), (Ids{IDW_EDIT_DIALOG_BAR, IDW_CG_TOOLBAR})) << "a bar that was switched off stays off";
 }
 
+TEST_F(Shell, TheStoresCountsLeaveTheStatusBarWithTheStore)
+{
+    program.Start();
+    const HWND status = GetDlgItem(program.Frame(), IDW_STATUS_BAR);
+    program.Command(ID_WORKSPACE_STORE);
+    EXPECT_EVENTUALLY(WindowText(status), "All Images: 0 images, 0 selected");
+    program.Command(ID_WORKSPACE_FRAME_GRAB);
+    EXPECT_EQ(WindowText(status), "Ready");
+    program.Command(ID_WORKSPACE_STORE);
+    EXPECT_EVENTUALLY(WindowText(status), "All Images: 0 images, 0 selected");
+}
+
 TEST_F(Shell, EachEditionHasItsCaptionAndToolBar)
 {
     struct Edition {

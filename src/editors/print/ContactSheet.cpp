@@ -8,6 +8,12 @@
 
 namespace {
 
+// A negative setting prints as one never made.
+SheetGrid Grid(const PageRecord& settings)
+{
+    return SheetGrid{settings, SheetGrid::Negative::AS_UNSET};
+}
+
 std::vector<CaptionLine> CaptionOf(const StoreImageRecord& image, const PageRecord& settings)
 {
     const std::pair<const char*, std::string> lines[] = {
@@ -55,13 +61,13 @@ void ContactSheet::SelectAll()
 
 UINT ContactSheet::PageCount() const
 {
-    return SheetGrid{m_settings}.PagesFor(static_cast<int>(m_images.size()));
+    return Grid(m_settings).PagesFor(static_cast<int>(m_images.size()));
 }
 
 void ContactSheet::PrintPage(HDC dc, const CPrintInfo& info) const
 {
     const auto captionLines = static_cast<int>(CaptionOf({}, m_settings).size());
-    PrintPictureSheet(dc, info, SheetGrid{m_settings}, captionLines, static_cast<int>(m_images.size()), [&](int index) {
+    PrintPictureSheet(dc, info, Grid(m_settings), captionLines, static_cast<int>(m_images.size()), [&](int index) {
         return SheetCell{PictureOf(m_images[index]), CaptionOf(m_images[index], m_settings)};
     });
 }

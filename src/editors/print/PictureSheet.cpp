@@ -22,10 +22,11 @@ constexpr int FRAME_LINES_PER_INCH = 150;
 /// Most titles are white, and would vanish on bare paper.
 constexpr Pixel BEHIND_KEYED_PICTURES = MakePixel(128, 128, 128);
 
-/// A negative setting asks for as many as fit, as a large one does.
-int GridCount(int setting, int most)
+int GridCount(int setting, int most, SheetGrid::Negative negative)
 {
-    return setting == 0 ? ROWS_OR_COLUMNS_WHEN_UNSET : setting < 0 ? most : std::min(setting, most);
+    if (setting < 0)
+        return negative == SheetGrid::Negative::AS_MOST ? most : ROWS_OR_COLUMNS_WHEN_UNSET;
+    return setting == 0 ? ROWS_OR_COLUMNS_WHEN_UNSET : std::min(setting, most);
 }
 
 /// The captions line their values up with blanks, so their font has a fixed pitch.
@@ -95,8 +96,9 @@ void DrawCaption(HDC dc, const RECT& box, SIZE letter, const std::vector<Caption
 
 } // namespace
 
-SheetGrid::SheetGrid(const PageRecord& settings)
-    : rows(GridCount(settings.Number("Rows"), MOST_ROWS)), columns(GridCount(settings.Number("Columns"), MOST_COLUMNS))
+SheetGrid::SheetGrid(const PageRecord& settings, Negative negative)
+    : rows(GridCount(settings.Number("Rows"), MOST_ROWS, negative)),
+      columns(GridCount(settings.Number("Columns"), MOST_COLUMNS, negative))
 {
 }
 

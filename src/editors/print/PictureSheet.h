@@ -13,8 +13,14 @@ class PageRecord;
 struct CPrintInfo;
 
 struct SheetGrid {
+    /// How a setting below 0 is read: as a large one, or as one never made.
+    enum class Negative {
+        AS_MOST,
+        AS_UNSET
+    };
+
     /// From the keys Rows and Columns of a printing page.
-    explicit SheetGrid(const PageRecord& settings);
+    SheetGrid(const PageRecord& settings, Negative negative);
 
     int CellsPerPage() const { return rows * columns; }
     UINT PagesFor(int pictures) const { return (pictures + CellsPerPage() - 1) / CellsPerPage(); }

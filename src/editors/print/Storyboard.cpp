@@ -15,6 +15,12 @@
 
 namespace {
 
+// A negative setting asks for as many as fit, as a large one does.
+SheetGrid Grid(const PageRecord& settings)
+{
+    return SheetGrid{settings, SheetGrid::Negative::AS_MOST};
+}
+
 /// A line whose field the event lacks stays empty.
 CaptionLine NumberLine(const CRollEvent& event)
 {
@@ -101,7 +107,7 @@ Storyboard::Storyboard() : m_settings(ReadPageRecord(nullptr, IDD_PREFS_CG_PRINT
 
 UINT Storyboard::PageCount() const
 {
-    return SheetGrid{m_settings}.PagesFor(static_cast<int>(m_items.size()));
+    return Grid(m_settings).PagesFor(static_cast<int>(m_items.size()));
 }
 
 bool Storyboard::ChoosePictures()
@@ -144,6 +150,6 @@ void Storyboard::PrintPage(HDC dc, const CPrintInfo& info) const
         }
         return cell;
     };
-    PrintPictureSheet(dc, info, SheetGrid{m_settings}, static_cast<int>(std::ranges::distance(lines)),
+    PrintPictureSheet(dc, info, Grid(m_settings), static_cast<int>(std::ranges::distance(lines)),
                       static_cast<int>(m_items.size()), cellAt);
 }

@@ -56,7 +56,11 @@ void StoreView::OnActivateView(bool activate, CView* activated, CView* deactivat
 {
     if (activate && g_apEditorBar[WORKSPACE_STORE] && g_nWorkspace != WORKSPACE_STORE)
         g_theApp.SwitchWorkspace(WORKSPACE_STORE);
-    StoreUpdateDetails();
+    // The store that is left keeps its counts out of the status bar of the workspace that follows.
+    if (activate)
+        StoreUpdateDetails();
+    else
+        StoreKeepEdits();
     CFormView::OnActivateView(activate, activated, deactivated);
 }
 

@@ -122,6 +122,8 @@ void StoreCalcSize(int& width, int& height);
 void StoreOnVScroll(UINT code);
 // Fills the info pages from the current image.
 void StoreUpdateDetails();
+// Stores what the operator typed on the info pages, as the store is left.
+void StoreKeepEdits();
 // The commands of StoreIds.h and the folio bar's buttons. False for a command that is not the store's.
 bool StoreOnCommand(WPARAM wParam, LPARAM lParam);
 // GMW_NOTIFY: another program asks the store to show its present state.

@@ -251,6 +251,11 @@ void StoreUpdateDetails()
     TheBrowser().ShowState();
 }
 
+void StoreKeepEdits()
+{
+    TheBrowser().KeepEdits();
+}
+
 void StoreWindowCommand()
 {
     TheBrowser().Change([] {});
