@@ -187,4 +187,17 @@ TEST_F(List, CopiesOutliveTheirJobAndStartUnprepared)
     EXPECT_TRUE(copies[1]->FindField(FIELD_SIZE));
 }
 
+TEST_F(List, ANameIsGivenByTheEventsKindWhenNoneIsGiven)
+{
+    const std::pair<int, const char*> kinds[] = {
+        {EVENT_DVE, "DVE (Unlabelled)"}, {EVENT_SWITCHER, "SWITCHER (Unlabelled)"}, {EVENT_COMMENT, ""}};
+    for (const auto& [kind, name] : kinds) {
+        const std::unique_ptr<CRollEvent> event = MakeEvent(kind);
+        EXPECT_EQ(CNameField(*event, nullptr).GetName(), name) << kind;
+    }
+    // The effect cues themselves always start with their stock names.
+    EXPECT_EQ(MakeEvent(EVENT_DVE, "Squeeze")->NameField()->GetName(), "Stock DVE");
+    EXPECT_EQ(MakeEvent(EVENT_SWITCHER)->NameField()->GetName(), "Stock SW");
+}
+
 } // namespace

@@ -13,6 +13,12 @@ namespace {
 constexpr std::size_t LONGEST_DRAWN_NAME = 127;
 constexpr const char* UNNAMED_GROUP = "Group";
 
+// An effect cue made without a name says what it drives until the operator labels it.
+const char* UnlabelledName(int kind)
+{
+    return kind == EVENT_DVE ? "DVE (Unlabelled)" : kind == EVENT_SWITCHER ? "SWITCHER (Unlabelled)" : nullptr;
+}
+
 } // namespace
 
 bool IsAlphanumeric(std::string_view text)
@@ -25,6 +31,8 @@ CNameField::CNameField(CRollEvent& event, const char* name) : CEventField{event,
 {
     if (name && *name)
         SetName(name);
+    else if (const char* unlabelled = UnlabelledName(event.m_nKind))
+        SetName(unlabelled);
     else if (event.IsHeader())
         m_shownName = UNNAMED_GROUP;
 }
