@@ -207,7 +207,8 @@ TEST_F(Sequencer, TimesAreSetFromTheClockButNotBeforeThePreviousItemsEnd)
     program.Answer("You cannot set the start time", IDOK);
     EXPECT_EQ(SavedValues(FIELD_WAIT), (std::vector{75, 0, 0}));
 
-    // The frame's timer drops an idle clock every second.
+    // The frame's timer drops an idle clock every second; the live clock then goes on from the time in the box.
+    EXPECT_EVENTUALLY(program.Get("timecode"), "00:00:00:00");
     Click(Control(IDC_LIVE_CLOCK));
     EXPECT_TRUE(WaitUntil([&] { return Shown(IDC_CLOCK_EDIT) >= "1:00:03:10"; }));
     EXPECT_TRUE(program.Get("timecode").starts_with("01:0"));

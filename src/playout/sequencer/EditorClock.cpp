@@ -42,7 +42,10 @@ void CEventEditDlg::OnLiveClock()
         KillTimer(m_hWnd, CLOCK_TIMER);
         return;
     }
-    EnsureClock();
+    // The frame drops an idle clock within a second; a new one goes on from the time in the box, where the operator
+    // preset it or the live clock last stood, rather than from 0.
+    if (!g_pClock)
+        PresetClock();
     CommitTyping();
     if (GetFocus() == Item(IDC_CLOCK_EDIT))
         g_pMainFrame->FocusEditor();
