@@ -142,6 +142,18 @@ TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
     EXPECT_EQ(PageNames(ReadRecords(job)), Texts(3, "One"));
 }
 
+// A name typed without its extension, or with only its dot, is completed to the job's.
+TEST_F(JobFile, ATypedNameWithoutItsExtensionOpensTheJob)
+{
+    for (const char* typed : {"news", "news."}) {
+        CloseJob();
+        program.Post(COMMAND_OPEN);
+        program.AnswerFileDialog(program.File(typed));
+        EXPECT_EVENTUALLY(program.Get("jobname"), job) << typed;
+        EXPECT_EQ(Total(), 2);
+    }
+}
+
 TEST_F(JobFile, ALockedFileIsNeitherOpenedNorOverwritten)
 {
     const std::string other = program.File("other.tlj");
