@@ -291,8 +291,9 @@ TEST_F(Manager, AddProposesTheFirstFreePositionAndMakesRoomAtATakenOne)
     EXPECT_EQ(StoredName(REGCAT_DVE, 2)[0], '2');
     Press(IDC_REG_ADD, 0,
           {Enter("7", "first try"), Button(IDC_REG_RESOLVE_CANCEL), Enter("7", "swapped"),
-           Seeing(IDC_REG_SWAP_TEXT, "to move item 7 to item 3 and to place the new item at position 7.",
-                  Button(IDC_REG_SWAP))});
+           Seeing(IDC_REG_CONFLICT_TEXT, "A Registry Item already exists at position 7.",
+                  Seeing(IDC_REG_SWAP_TEXT, "to move item 7 to item 3 and to place the new item at position 7.",
+                         Button(IDC_REG_SWAP)))});
     Press(IDC_REG_ADD, 0, {Enter("1", "replaced"), Button(IDC_REG_OVERWRITE)});
 
     EXPECT_EQ(Contents(), (Lines{"1, replaced, new", "2, new DVE, new", "3, item 7, data 7", "7, swapped, new"}));
