@@ -129,6 +129,18 @@ TEST_F(Editors, TheSampleAnimationIsImportedWithItsLengthAndPlays)
     EXPECT_EVENTUALLY(RightmostOnAir(AMBER), 89);
 }
 
+TEST_F(Editors, ThePageTabOffersRemoveOnlyWhileThePageHasABackground)
+{
+    const HWND remove = FindControl(program.Frame(), IDC_CG_REMOVE_BACKGROUND);
+    ASSERT_TRUE(remove);
+    EXPECT_EVENTUALLY(IsWindowEnabled(remove) != FALSE, false);
+    program.Post(CGID_CHOOSE_BACKGROUND);
+    program.AnswerFileDialog(program.File("samples\\harbour.png"));
+    EXPECT_EVENTUALLY(IsWindowEnabled(remove) != FALSE, true);
+    program.Command(CGID_REMOVE_BACKGROUND);
+    EXPECT_EVENTUALLY(IsWindowEnabled(remove) != FALSE, false);
+}
+
 TEST_F(Editors, ALogoGoesToAirKeyedAndComesBackFromTheScrapBook)
 {
     Picture logo{720, 576, STILL_GREEN};

@@ -157,7 +157,9 @@ void AttributePages::BindPage()
         return name.empty() ? "None: the page is keyed over the video" : name;
     });
     m_page.BindButton(IDC_CG_CHOOSE_BACKGROUND, [] { RunOperatorCommand(CGID_CHOOSE_BACKGROUND); });
-    m_page.BindButton(IDC_CG_REMOVE_BACKGROUND, [] { RunOperatorCommand(CGID_REMOVE_BACKGROUND); });
+    m_page.BindButton(
+        IDC_CG_REMOVE_BACKGROUND, [] { RunOperatorCommand(CGID_REMOVE_BACKGROUND); },
+        [] { return !Editor().CurrentPage().background.empty(); });
     m_page.BindNumber(
         IDC_CG_LENGTH, {1, FRAME_COUNTS.high},
         {Length, [](int frames) { Editor().Edit([&](Page& page) { page.duration = frames; }, SETTING); }});

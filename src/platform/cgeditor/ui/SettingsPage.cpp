@@ -118,8 +118,10 @@ void SettingsPage::BindLabel(int id, std::function<std::string()> text)
     m_bindings[id].show = [=, this] { ShowText(id, text()); };
 }
 
-void SettingsPage::BindButton(int id, std::function<void()> action)
+void SettingsPage::BindButton(int id, std::function<void()> action, std::function<bool()> offered)
 {
+    if (offered)
+        m_bindings[id].show = [=, this] { EnableWindow(Item(id), offered()); };
     m_bindings[id].notify = [=, this](UINT code) {
         if (code != BN_CLICKED)
             return;

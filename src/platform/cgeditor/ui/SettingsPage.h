@@ -30,7 +30,8 @@ public:
     // A drop-down list of texts.
     void BindList(int id, Setting<std::string> setting);
     void BindLabel(int id, std::function<std::string()> text);
-    void BindButton(int id, std::function<void()> action);
+    // Without `offered`, the button is always enabled; with it, only while it says so.
+    void BindButton(int id, std::function<void()> action, std::function<bool()> offered = {});
 
     // Makes the controls show the present values.
     void Update();
