@@ -66,6 +66,16 @@
 #define IDC_STORE_COMPRESSED_SIZE 19460
 #define IDC_STORE_FILE_SIZE 19461
 
+// The store's preference pages
+#define IDC_STORE_THUMBNAIL_TEXT 900 // three buttons from here: title, file name, keywords
+#define IDC_STORE_DEFAULT_TITLE 894
+#define IDC_STORE_ANY_CASE 19629
+#define IDC_STORE_FILE_NAME_KEYWORD 19630
+#define IDC_STORE_DATE_FORMAT 19640 // three buttons from here
+#define IDC_STORE_SEARCH_STAMPS 19643
+#define IDC_STORE_SEARCH_VIEW 19644
+#define IDC_STORE_ANIMATIONS 19645
+
 // The store's own dialogs
 #define IDD_STORE_PREFERENCES 8007
 #define IDD_STORE_SEARCH_PREFERENCES 8009
