@@ -33,6 +33,8 @@ protected:
     void LimitFileSize(const std::string& bytes)
     {
         const std::string marker = "limit-" + bytes;
+        // A marker left by an earlier limit of the same size would end the wait before this one holds.
+        DeleteFileA(program.File(marker).c_str());
         std::string line = Format("sh \"%s/tests/system/support/limit-file-size.sh\" %s %s",
                                   std::getenv("TESSALY_SOURCE"), bytes.c_str(), marker.c_str());
         STARTUPINFOA startup{sizeof startup};
@@ -132,6 +134,16 @@ TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
     LimitFileSize(std::to_string(Content(job).size() / 2));
     ExpectSaveBlockedUntil([&] { LimitFileSize("unlimited"); }, {"Error writing file.", "Error writing file"},
                            {"Disk full", "Two"});
+
+    // Save As leaves it at the records' report, and the job stays where it was.
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    LimitFileSize(std::to_string(Content(job).size() / 2));
+    program.Post(COMMAND_SAVE_AS);
+    program.AnswerFileDialog(other);
+    ExpectMessages(Settle(), {"Error writing file."});
+    LimitFileSize("unlimited");
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_FALSE(FileExists(other));
 }
 
 TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
