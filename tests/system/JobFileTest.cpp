@@ -33,6 +33,8 @@ protected:
     void LimitFileSize(const std::string& bytes)
     {
         const std::string marker = "limit-" + bytes;
+        // A marker left by an earlier limit of the same size would end the wait before this one holds.
+        DeleteFileA(program.File(marker).c_str());
         std::string line = Format("sh \"%s/tests/system/support/limit-file-size.sh\" %s %s",
                                   std::getenv("TESSALY_SOURCE"), bytes.c_str(), marker.c_str());
         STARTUPINFOA startup{sizeof startup};
@@ -43,13 +45,14 @@ protected:
     }
 
     // With something in its way, a save fails, and so does giving the job up; afterwards the same job is saved whole.
-    void ExpectSaveBlockedUntil(const std::function<void()>& unblock, const Texts& pages)
+    void ExpectSaveBlockedUntil(const std::function<void()>& unblock, const Texts& reports, const Texts& pages)
     {
         const std::pair before{Content(job), Content(backup)};
-        ExpectMessages(Run(COMMAND_SAVE), {"Error writing file"});
+        ExpectMessages(Run(COMMAND_SAVE), reports);
         program.Post(COMMAND_NEW);
         program.Answer("Save Changes in " + job, IDYES);
-        program.Answer("Error writing file", IDOK);
+        for (const std::string& report : reports)
+            program.Answer(report, IDOK);
         EXPECT_EQ(program.Get("jobname"), job);
         EXPECT_TRUE(before == std::pair(Content(job), Content(backup)));
         EXPECT_EQ(ListFiles(program.Folder(), "NEWS.*").size(), 2U);
@@ -124,11 +127,23 @@ TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
     for (const std::string& locked : {job, backup}) {
         program.Set("text", FileNameOf(locked));
         UniqueHandle lock = HoldOpen(locked, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        ExpectSaveBlockedUntil([&] { lock.reset(); }, {FileNameOf(locked), "Two"});
+        ExpectSaveBlockedUntil([&] { lock.reset(); }, {"Error writing file"}, {FileNameOf(locked), "Two"});
     }
+    // The records report first, in their own words; then Save adds its own.
     program.Set("text", "Disk full");
     LimitFileSize(std::to_string(Content(job).size() / 2));
-    ExpectSaveBlockedUntil([&] { LimitFileSize("unlimited"); }, {"Disk full", "Two"});
+    ExpectSaveBlockedUntil([&] { LimitFileSize("unlimited"); }, {"Error writing file.", "Error writing file"},
+                           {"Disk full", "Two"});
+
+    // Save As leaves it at the records' report, and the job stays where it was.
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    LimitFileSize(std::to_string(Content(job).size() / 2));
+    program.Post(COMMAND_SAVE_AS);
+    program.AnswerFileDialog(other);
+    ExpectMessages(Settle(), {"Error writing file."});
+    LimitFileSize("unlimited");
+    EXPECT_EQ(program.Get("jobname"), job);
+    EXPECT_FALSE(FileExists(other));
 }
 
 TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)

@@ -15,23 +15,41 @@
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/framework/WindowTools.h"
+#include "platform/toolkit/MessageBox.h"
 
 namespace {
 
 // Always the same name, so that what a crash leaves behind goes with the next save.
 constexpr char UNFINISHED_SUFFIX[] = ".SAVING";
 constexpr char WRITE_ERROR[] = "Error writing file";
+constexpr char RECORDS_ERROR[] = "Error writing file.";
 
-bool WriteNewFile(const std::string& path, CPacifyDlg& progress)
+enum class WriteFailure {
+    None,
+    Records,
+    File
+};
+
+// The records' own report: the job's writing stops at the first of them that fails.
+bool RecordsWritten(bool written)
+{
+    if (!written)
+        ToolkitMessageBox(g_pMainFrame->m_hWnd, RECORDS_ERROR, g_szCaption, MB_OK);
+    return written;
+}
+
+WriteFailure WriteNewFile(const std::string& path, CPacifyDlg& progress)
 {
     DbRemoveFile(path);
     const UniqueDb db{DbOpen(path)};
     if (!db)
-        return false;
+        return WriteFailure::File;
     const ScopedValue previous{g_hBackupDb, g_hJobDb};
     const ScopedValue target{g_hJobDb, db.get()};
     progress.SetMessage("Writing TLJ File...");
-    return SaveJobRecords(SaveScope::Everything, [&] { progress.StepIt(); }) && DbVerify(db.get());
+    if (!RecordsWritten(SaveJobRecords(SaveScope::Everything, [&] { progress.StepIt(); })))
+        return WriteFailure::Records;
+    return DbVerify(db.get()) ? WriteFailure::None : WriteFailure::File;
 }
 
 bool PutInPlace(const std::string& finished, const std::string& path, bool isOpen)
@@ -44,38 +62,35 @@ bool PutInPlace(const std::string& finished, const std::string& path, bool isOpe
     return replaced;
 }
 
-bool WriteAndReplace(const std::string& path)
+WriteFailure WriteAndReplace(const std::string& path)
 {
     const bool isOpen = IsSamePath(path, g_szJobPath);
     const std::string unfinished = path + UNFINISHED_SUFFIX;
     const ScopeExit tidy{[&] { DbRemoveFile(unfinished); }};
     const CWaitCursor wait;
     CPacifyDlg progress{g_pMainFrame->m_hWnd, "Creating New File...", CountAllEvents()};
-    if (!WriteNewFile(unfinished, progress))
-        return false;
+    if (const WriteFailure failure = WriteNewFile(unfinished, progress); failure != WriteFailure::None)
+        return failure;
     progress.SetMessage("Making Backup File...");
-    return PutInPlace(unfinished, path, isOpen);
-}
-
-bool Reported(bool written)
-{
-    if (!written)
-        ShowJobFileError(WRITE_ERROR);
-    return written;
+    return PutInPlace(unfinished, path, isOpen) ? WriteFailure::None : WriteFailure::File;
 }
 
 } // namespace
 
-bool WriteJobFile(const std::string& path)
+bool WriteJobFile(const std::string& path, JobFileWrite purpose)
 {
     const ScopedValue saving{g_bSaving, true};
-    return Reported(WriteAndReplace(path));
+    const WriteFailure failure = WriteAndReplace(path);
+    // Save adds its own word to the records' report; Save As leaves it at that.
+    if (failure == WriteFailure::File || (failure == WriteFailure::Records && purpose == JobFileWrite::Save))
+        ShowJobFileError(WRITE_ERROR);
+    return failure == WriteFailure::None;
 }
 
 bool WriteJobChanges()
 {
     const ScopedValue saving{g_bSaving, true};
-    return Reported(SaveJobRecords(SaveScope::Changes, {}));
+    return RecordsWritten(SaveJobRecords(SaveScope::Changes, {}));
 }
 
 void SaveJobThumbnail()

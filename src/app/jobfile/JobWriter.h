@@ -3,11 +3,16 @@
 
 #include <string>
 
+enum class JobFileWrite {
+    Save,
+    SaveAs
+};
+
 // Puts a new generation under the path and keeps the one before as its backup. The open job's path, marks and folders
 // stay. On failure both files are as they were and the operator has been told.
-[[nodiscard]] bool WriteJobFile(const std::string& path);
+[[nodiscard]] bool WriteJobFile(const std::string& path, JobFileWrite purpose);
 
-// Adds what is marked changed to the open job file, all of it or none.
+// Adds what is marked changed to the open job file, all of it or none; a failure is reported as the records' own.
 [[nodiscard]] bool WriteJobChanges();
 
 // Copies the start group's on-line picture beside the job file, for programs that show jobs as pictures.

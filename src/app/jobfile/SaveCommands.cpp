@@ -144,7 +144,7 @@ bool CMainFrame::SaveJob()
     if (!CheckDiskSpace(g_szJobPath, 2 * FileSizeOf(g_szJobPath).value_or(0) + BACKUP_MARGIN))
         ShowJobFileError("Error - not enough space to make backup!");
     CommitEdits();
-    return WriteJobFile(g_szJobPath) && FinishSave(GeneratorMode::RenderForSave, !m_bPromptSave);
+    return WriteJobFile(g_szJobPath, JobFileWrite::Save) && FinishSave(GeneratorMode::RenderForSave, !m_bPromptSave);
 }
 
 bool CMainFrame::SaveJobAs(const std::string& remoteName)
@@ -166,7 +166,7 @@ bool CMainFrame::SaveJobAs(const std::string& remoteName)
 
     CommitEdits();
     const bool replacing = FileExists(*path);
-    if (!WriteJobFile(*path))
+    if (!WriteJobFile(*path, JobFileWrite::SaveAs))
         return false;
     if (replacing && GetJobModifiedState() != JOB_ONLINE_FILES_CHANGED)
         PurgeOnlineFiles(true);

@@ -25,8 +25,14 @@ protected:
     // Posts a command and says OK to each message until the program is done with it; returns their texts.
     Texts Run(UINT command)
     {
-        Texts shown;
         program.Post(command);
+        return Settle();
+    }
+
+    // Says OK to each message until the program is done with the command that it runs; returns their texts.
+    Texts Settle()
+    {
+        Texts shown;
         // This comes back only after the command has begun, and while it runs the frame is disabled.
         program.Get("jobname");
         Await("the command's end", [&] {
