@@ -337,6 +337,21 @@ TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
     EXPECT_GT(labels, 0);
 }
 
+// While the run waits for the space bar the operator sees its time pass.
+TEST_F(OnAir, TheTimeReadoutsCountOnScreenWhileARunWaitsForTheSpaceBar)
+{
+    OpenJob(TRIGGER_MANUAL);
+    StartRun();
+    AwaitRunWaiting();
+    for (const int id : {IDC_RUN_TIME_CODE, IDC_RUN_ELAPSED}) {
+        const HWND readout = program.Item(id);
+        const std::string text = WindowText(readout);
+        const Picture shown = ScreenPicture(readout);
+        EXPECT_EVENTUALLY(WindowText(readout) != text && ScreenPicture(readout) != shown, true) << id;
+    }
+    program.Control("run", "stop");
+}
+
 // Without Live Update a run holds the play list still, and gives it back as the operator had it, on show or hidden,
 // also when the run is stopped in a wait.
 TEST_F(OnAir, ARunWithoutLiveUpdateLeavesThePlayListAsItWas)

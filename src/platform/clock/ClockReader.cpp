@@ -50,15 +50,16 @@ int ClockReader::Wait(int flags, int frames, const TriggerCallback& callback, in
         if (due && now >= *due)
             return tick(*due) == TRIGGER_ABORT || report(TRIGGER_EVENT_FIRED, 0) == TRIGGER_ABORT ? TRIGGER_ABORT
                                                                                                   : TRIGGER_FIRE;
-        // One message a turn: a flood of them must not make the page late.
-        bool busy = true;
+        // One message a turn: a flood of them must not make the page late. A tick is followed by a rest, which ends
+        // at once for a message: most frames bring none, and looking for one costs a trip to Wine's server.
+        bool served = false;
         if (std::exchange(ticked, now) != now)
             answer = tick(now);
         else
-            answer = ServeMessage(report, busy);
+            answer = ServeMessage(report, served);
         if (answer != TRIGGER_GO_ON)
             return answer;
-        if (!busy)
+        if (!served)
             m_base.Rest(std::clamp(StartOf(now + 1) - elapsed(), Duration::zero(), StartOf(1)));
     }
 }

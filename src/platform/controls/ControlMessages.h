@@ -22,6 +22,9 @@ constexpr UINT WM_CTL_SETTOOLTIPS = WM_USER + 27;
 constexpr WPARAM CTL_TOOLTIPS_OFF = 2;
 constexpr WPARAM CTL_TOOLTIPS_ON = 3;
 constexpr LPARAM CTL_TOOLTIPS_ALL = 0x8000;
+// lParam: the new window text, which the control paints at once instead of waiting for WM_PAINT. Answers TRUE.
+// For a readout that changes every frame: under Wine a paint message costs several trips to the server.
+constexpr UINT WM_CTL_SHOWTEXT = WM_USER + 28;
 
 // Properties.
 constexpr WORD CTL_TEXT = 0x1; // without CTL_IS_TEXT the value is the id of a string resource

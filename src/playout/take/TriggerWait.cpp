@@ -5,6 +5,7 @@
 #include "job/events/EventGroup.h"
 #include "platform/base/Scope.h"
 #include "platform/board/Zrp.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
 #include "playout/take/ClockSource.h"
@@ -47,6 +48,14 @@ PackedTimeCode TimeOfDay()
     SYSTEMTIME now;
     GetLocalTime(&now);
     return PackTimeCode(now.wHour, now.wMinute, now.wSecond, 0);
+}
+
+// A readout other than a custom button takes the text as a window text.
+void ShowAtOnce(HWND readout, const std::string& text)
+{
+    if (readout && WindowTextOf(readout) != text &&
+        !SendMessage(readout, WM_CTL_SHOWTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())))
+        SetWindowTextA(readout, text.c_str());
 }
 
 } // namespace
@@ -177,10 +186,18 @@ int TriggerWait::OnKey(int key) const
     return TRIGGER_FIRE;
 }
 
-// The read-outs are painted when the wait next has time for it, never ahead of a page that is due.
+// A page that is due goes out before the read-outs are painted, when the wait next has time for it. A wait for a key
+// has no page due, and paints them at once: a paint message for each, each frame, would cost more than the rest of
+// the wait.
 void TriggerWait::ShowTimes(PackedTimeCode due) const
 {
-    const auto show = [](HWND readout, PackedTimeCode time) { ChangeWindowText(readout, FormatTimeCode(time)); };
+    const bool atOnce = IsFiredByKey(m_trigger);
+    const auto show = [atOnce](HWND readout, PackedTimeCode time) {
+        if (atOnce)
+            ShowAtOnce(readout, FormatTimeCode(time));
+        else
+            ChangeWindowText(readout, FormatTimeCode(time));
+    };
     show(m_readouts.timeCode, m_now);
     show(m_readouts.elapsed, FramesToTimeCode(FramesSince(TimeCodeToFrames(m_runStart.value_or(m_now)), m_now)));
     if (!IsFiredByKey(m_trigger))

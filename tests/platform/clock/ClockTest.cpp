@@ -9,12 +9,15 @@ namespace {
 constexpr int RATE = 25;
 constexpr int FRAMES_PER_HOUR = RATE * 60 * 60;
 
-// Time passes only in rests, and each of them lasts a little too long.
+// Time passes only in rests, and each of them lasts a little too long, unless a message is waiting.
 struct FakeTime : TimeBase {
     Duration Now() override { return now; }
     Duration TimeOfDay() override { return (now + timeOfDayAtStart) % 24h; }
     void Rest(Duration longest) override
     {
+        MSG message{};
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE))
+            return;
         now += longest + 3ms;
         ++rests;
     }

@@ -57,12 +57,33 @@ protected:
 
     static bool IsChecked(HWND control) { return SendMessage(control, BM_GETCHECK, 0, 0); }
 
-    static Pixel PixelAt(HWND control, int x, int y)
+    // What a drawing into a picture of the control's size gives.
+    template <class Draw>
+    static Picture Drawn(Draw draw)
     {
         const UniqueBitmap bitmap = BitmapFromPicture(Picture{CONTROL_RECT.right, CONTROL_RECT.bottom});
-        SendMessage(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(HDC{MemoryDC{nullptr, bitmap.get()}}), 0);
-        return PictureFromBitmap(bitmap.get()).At(x, y) | PIXEL_BLACK;
+        draw(HDC{MemoryDC{nullptr, bitmap.get()}});
+        Picture picture = PictureFromBitmap(bitmap.get());
+        for (Pixel& pixel : picture.pixels)
+            pixel |= PIXEL_BLACK;
+        return picture;
     }
+
+    // What the control paints now.
+    static Picture Printed(HWND control)
+    {
+        return Drawn([control](HDC dc) { SendMessage(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); });
+    }
+
+    // What its window shows.
+    static Picture Shown(HWND control)
+    {
+        return Drawn([control](HDC dc) {
+            BitBlt(dc, 0, 0, CONTROL_RECT.right, CONTROL_RECT.bottom, WindowDC{control}, 0, 0, SRCCOPY);
+        });
+    }
+
+    static Pixel PixelAt(HWND control, int x, int y) { return Printed(control).At(x, y); }
 
     Codes TakeCodes() { return std::exchange(parent.codes, {}); }
 
@@ -153,6 +174,19 @@ TEST_F(Controls, AMeterIsFilledAsFarAsItsLevel)
     SetCtlBarLevel(meter, RGB(255, 0, 0), CTL_ALL_STATES, CtlLevelWord(50));
     EXPECT_NE(PixelAt(meter, 30, 5), empty);
     EXPECT_EQ(PixelAt(meter, 50, 5), empty);
+}
+
+TEST_F(Controls, ADisplayShowsATextAtOnceWithoutAPaintMessage)
+{
+    HWND display = Make("00:00:00:00", KTB_DISPLAY);
+    UpdateWindow(display);
+    const Picture before = Shown(display);
+    SendMessage(display, WM_CTL_SHOWTEXT, 0, reinterpret_cast<LPARAM>("12:34:56:07"));
+    EXPECT_EQ(WindowTextOf(display), "12:34:56:07");
+    EXPECT_FALSE(GetUpdateRect(display, nullptr, FALSE));
+    const Picture after = Shown(display);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Printed(display));
 }
 
 TEST_F(Controls, NumbersThatPointAtNothingAreIgnored)

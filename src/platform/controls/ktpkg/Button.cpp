@@ -24,6 +24,11 @@ bool StartsGroup(HWND window)
     return (GetWindowLong(window, GWL_STYLE) & WS_GROUP) != 0;
 }
 
+const char* TextOrNothing(LPARAM text)
+{
+    return IS_INTRESOURCE(text) ? "" : reinterpret_cast<const char*>(text);
+}
+
 LONG AreaOf(const RECT& rect)
 {
     return (rect.right - rect.left) * (rect.bottom - rect.top);
@@ -79,9 +84,13 @@ std::optional<LRESULT> Button::HandleProperty(UINT message, WPARAM wParam, LPARA
         lParam = reinterpret_cast<LPARAM>(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName);
         [[fallthrough]];
     case WM_SETTEXT:
-        m_look.Parse(IS_INTRESOURCE(lParam) ? "" : reinterpret_cast<const char*>(lParam));
+        m_look.Parse(TextOrNothing(lParam));
         Changed();
         return message == WM_SETTEXT;
+    case WM_CTL_SHOWTEXT:
+        m_look.Parse(TextOrNothing(lParam));
+        ShowAtOnce();
+        return TRUE;
     case WM_CTL_SETPROPERTY:
         m_look.SetProperty(LOWORD(wParam), lParam);
         Changed();
@@ -204,13 +213,26 @@ LRESULT Button::DialogCode() const
 
 void Button::Changed()
 {
+    Record();
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+// Without a paint message; a hidden control is painted when it is shown.
+void Button::ShowAtOnce()
+{
+    Record();
+    if (IsWindowVisible(m_window))
+        Paint(WindowDC{m_window});
+}
+
+void Button::Record()
+{
     // The system's copy of the caption serves WM_GETTEXT, mnemonics and other processes.
     DefWindowProc(m_window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_look.In(State()).text.c_str()));
     if (m_toolTip != m_look.ToolTip()) {
         m_toolTip = m_look.ToolTip();
         SetToolTip(m_window, m_toolTip);
     }
-    InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void Button::Update(bool& flag, bool value)

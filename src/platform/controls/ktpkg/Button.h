@@ -25,7 +25,11 @@ private:
     ButtonView View() const;
     LRESULT DialogCode() const;
 
+    // Each takes in a change of the look: Changed has it painted with the next paint message, ShowAtOnce paints it
+    // now, and Record only passes the caption and the tool tip on.
     void Changed();
+    void ShowAtOnce();
+    void Record();
     void Update(bool& flag, bool value);
     void Paint(HDC target) const;
     void ExcludeFramedSiblings(HDC dc) const;
