@@ -62,6 +62,16 @@ protected:
         return present;
     }
 
+    // The text of the tool tip on show, empty when none is.
+    std::string ToolTipShown() const
+    {
+        for (const HWND window : TopWindowsOf(program.ProcessId())) {
+            if (WindowClass(window) == "tooltips_class32" && IsWindowVisible(window))
+                return WindowText(window);
+        }
+        return {};
+    }
+
     bool IsPressed(int id) const { return SendMessage(Bar(IDW_EDITOR_TOOLBAR), TB_ISBUTTONCHECKED, id, 0) != 0; }
 
     size_t ChildCount() const
@@ -194,14 +204,29 @@ TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
     ASSERT_NE(preview, prompts.end()) << "the fly-by prompt of the preview button";
 
     MoveMouse(preview->second);
-    const auto tip = [&] {
-        for (const HWND window : TopWindowsOf(program.ProcessId())) {
-            if (WindowClass(window) == "tooltips_class32" && IsWindowVisible(window))
-                return WindowText(window);
-        }
-        return std::string{};
+    EXPECT_EVENTUALLY(ToolTipShown(), "Preview Window (F6)");
+}
+
+TEST_F(Shell, TheCGToolBarsListsSayWhatTheyAreForUnderTheMouse)
+{
+    struct List {
+        int id;
+        const char* prompt;
+        const char* tip;
     };
-    EXPECT_EVENTUALLY(tip(), "Preview Window (F6)");
+    const List lists[] = {
+        {CGID_TEMPLATE_LIST, "Start the page from a template", "List of Templates"},
+        {CGID_TITLE_TYPE, "Choose how the page moves", "Title Types"},
+    };
+    program.Start();
+    const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.tip);
+        const RECT place = ScreenRect(program.Item(list.id));
+        MoveMouse({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+        EXPECT_EVENTUALLY(WindowText(statusBar), list.prompt);
+        EXPECT_EVENTUALLY(ToolTipShown(), list.tip);
+    }
 }
 
 TEST_F(Shell, TheToolButtonUnderTheMouseSaysWhatItDoesInTheStatusBar)

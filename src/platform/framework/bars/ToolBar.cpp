@@ -46,6 +46,15 @@ void Fade(std::span<RGBQUAD> pixels)
     }
 }
 
+/// A tool is a button's command, or the window of a control that the bar holds.
+template <typename DisplayInfo>
+UINT CommandOfTool(const DisplayInfo& info)
+{
+    const UINT_PTR tool = info.hdr.idFrom;
+    return (info.uFlags & TTF_IDISHWND) ? static_cast<UINT>(GetDlgCtrlID(reinterpret_cast<HWND>(tool)))
+                                        : static_cast<UINT>(tool);
+}
+
 } // namespace
 
 bool CToolBar::Create(CFrameWnd* frame, DWORD style, UINT id)
@@ -116,7 +125,44 @@ HWND CToolBar::AddComboBox(UINT id, int dropHeight, DWORD extraStyle)
     SendMessageA(combo, WM_SETFONT, static_cast<WPARAM>(Send(WM_GETFONT)), FALSE);
     const int top = gap.top + (Height(gap) - Height(WindowRectOf(combo))) / 2;
     SetWindowPos(combo, nullptr, gap.left, std::max(top, 0), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ExplainControl(combo);
     return combo;
+}
+
+// The control gets the mouse that the bar would otherwise see, so the bar asks for its tip and its prompt itself.
+void CToolBar::ExplainControl(HWND control)
+{
+    if (const auto tips = reinterpret_cast<HWND>(Send(TB_GETTOOLTIPS))) {
+        TTTOOLINFOA tool{.cbSize = sizeof tool,
+                         .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
+                         .hwnd = m_hWnd,
+                         .uId = reinterpret_cast<UINT_PTR>(control),
+                         .lpszText = LPSTR_TEXTCALLBACKA};
+        SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SetWindowSubclass(control, RelayControlMouse, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK CToolBar::RelayControlMouse(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR bar)
+{
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        TRACKMOUSEEVENT leaving{sizeof leaving, TME_LEAVE, control, 0};
+        TrackMouseEvent(&leaving);
+        reinterpret_cast<CToolBar*>(bar)->ShowFlyBy(static_cast<UINT>(GetDlgCtrlID(control)));
+        break;
+    }
+    case WM_MOUSELEAVE:
+        reinterpret_cast<CToolBar*>(bar)->ShowFlyBy(0);
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(control, RelayControlMouse, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 bool CToolBar::HasButton(UINT command) const
@@ -209,22 +255,24 @@ void CToolBar::OnPaint()
 LRESULT CToolBar::OnNotify(WPARAM, LPARAM lParam)
 {
     const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-    if (header.code != TTN_GETDISPINFOW && header.code != TTN_GETDISPINFOA)
-        return Default();
-
-    const auto command = static_cast<UINT>(header.idFrom);
-    std::string tip;
-    if (GetBarStyle() & CBRS_TOOLTIPS)
-        tip = GetDockSite() ? GetDockSite()->CommandString(command, 1) : ResourceStringLine(command, 1);
     if (header.code == TTN_GETDISPINFOW) {
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        lstrcpynW(info.szText, Widen(tip).c_str(), std::size(info.szText));
+        lstrcpynW(info.szText, Widen(ToolTip(CommandOfTool(info))).c_str(), std::size(info.szText));
+        return 0;
     }
-    else {
+    if (header.code == TTN_GETDISPINFOA) {
         auto& info = *reinterpret_cast<NMTTDISPINFOA*>(lParam);
-        lstrcpynA(info.szText, tip.c_str(), std::size(info.szText));
+        lstrcpynA(info.szText, ToolTip(CommandOfTool(info)).c_str(), std::size(info.szText));
+        return 0;
     }
-    return 0;
+    return Default();
+}
+
+std::string CToolBar::ToolTip(UINT command) const
+{
+    if (!(GetBarStyle() & CBRS_TOOLTIPS))
+        return {};
+    return GetDockSite() ? GetDockSite()->CommandString(command, 1) : ResourceStringLine(command, 1);
 }
 
 const MessageMap& CToolBar::GetMessageMap() const

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 /// One entry of a tool bar.
@@ -58,6 +59,11 @@ private:
 
     UINT CommandAt(POINT point) const;
     void ShowFlyBy(UINT command);
+    std::string ToolTip(UINT command) const;
+    /// Gives a control on the bar the tool tip and the status-bar prompt of its id, as a button has.
+    void ExplainControl(HWND control);
+    static LRESULT CALLBACK RelayControlMouse(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR bar);
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
 
