@@ -27,7 +27,6 @@ public:
     /// Follows every OnPreparePrinting, however the print ends.
     virtual void OnEndPrinting(CPrintInfo& info);
 
-    CDocument* GetDocument() const { return m_pDocument; }
     CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
     bool OnCmdMsg(const CommandMessage& command) override;
 
