@@ -24,7 +24,7 @@ public:
     void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT) override;
 
     /// Makes a workspace the active one; the first switch into it opens its window.
-    void SwitchWorkspace(WorkspaceMode mode, bool restoreLayout = true);
+    void SwitchWorkspace(WorkspaceMode mode);
     /// The menu bars of all workspaces.
     [[nodiscard]] std::vector<HMENU> WorkspaceMenus() const;
 

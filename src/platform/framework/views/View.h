@@ -30,8 +30,6 @@ public:
     CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
     bool OnCmdMsg(const CommandMessage& command) override;
 
-    /// The last SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CLOSE that applied to this view's frame.
-    UINT m_nFrameSysCmd = SC_RESTORE;
     /// False while the operator is moving or sizing the frame.
     bool m_bOutsideSizeMove = true;
 
