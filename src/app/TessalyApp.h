@@ -28,8 +28,7 @@ public:
     /// The menu bars of all workspaces.
     [[nodiscard]] std::vector<HMENU> WorkspaceMenus() const;
 
-    bool m_bHostAttached = false; ///< started by a host editor, or one has announced itself
-    bool m_bNoSplash = false;
+    bool m_bNoSplash = false; ///< started hidden, as a host editor starts the program
 
 private:
     bool StartOle();
