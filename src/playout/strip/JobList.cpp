@@ -179,15 +179,6 @@ void CJobList::RefreshTiles(int firstItem, bool updateChecks)
     UpdateScrollBar();
 }
 
-void CJobList::RefreshTile()
-{
-    const int tile = m_nSelTile - 1;
-    if (tile < 0 || tile >= TileCount() || !m_aTiles[tile].HasWindow())
-        return;
-    FillTile(tile);
-    UpdateWindow(m_aTiles[tile]);
-}
-
 void CJobList::FillTile(int tile)
 {
     KTButton& button = m_aTiles[tile];
