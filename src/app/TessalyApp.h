@@ -24,12 +24,11 @@ public:
     void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT) override;
 
     /// Makes a workspace the active one; the first switch into it opens its window.
-    void SwitchWorkspace(WorkspaceMode mode, bool restoreLayout = true);
+    void SwitchWorkspace(WorkspaceMode mode);
     /// The menu bars of all workspaces.
     [[nodiscard]] std::vector<HMENU> WorkspaceMenus() const;
 
-    bool m_bHostAttached = false; ///< started by a host editor, or one has announced itself
-    bool m_bNoSplash = false;
+    bool m_bNoSplash = false; ///< started hidden, as a host editor starts the program
 
 private:
     bool StartOle();

@@ -141,10 +141,8 @@ void CatchUpWithJob(CMainFrame& frame, bool opened)
         frame.m_wndShotBoxBar->Send(WM_COMMAND, ID_SHOT_FOLLOW_WORKSPACE, g_nWorkspace);
 }
 
-void ActivateWorkspaceView(CView& view, bool restoreLayout)
+void ActivateWorkspaceView(CView& view)
 {
-    if (restoreLayout)
-        view.m_nFrameSysCmd = g_nLayoutViewSysCmd;
     CMDIChildWnd& child = *view.GetParentFrame();
     const bool maximized = child.OpensMaximized();
     // Activation hands the maximised state from child to child; anything else would flicker.
@@ -175,7 +173,7 @@ std::vector<HMENU> CTessalyApp::WorkspaceMenus() const
     return menus;
 }
 
-void CTessalyApp::SwitchWorkspace(WorkspaceMode mode, bool restoreLayout)
+void CTessalyApp::SwitchWorkspace(WorkspaceMode mode)
 {
     const auto* workspace = std::ranges::find(WORKSPACES, mode, &Workspace::mode);
     // The views call this when they are activated, which they also are in the course of a switch.
@@ -197,7 +195,7 @@ void CTessalyApp::SwitchWorkspace(WorkspaceMode mode, bool restoreLayout)
     if (opened)
         GetDocTemplate(static_cast<size_t>(workspace - WORKSPACES))->OpenDocumentFile();
     else
-        ActivateWorkspaceView(*view, restoreLayout);
+        ActivateWorkspaceView(*view);
 
     m_frame->UpdateToolsMenu(mode);
     m_frame->UpdateTitle();

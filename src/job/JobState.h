@@ -19,7 +19,6 @@ inline bool g_bSaving = false;
 
 inline int g_nEventCounter = 0; // the last unique event id handed out
 inline int g_nStartEvent = 0;
-inline int g_nJobVersion = 0;
 inline PackedTimeCode g_nTimeCodeOffset = 0;
 inline bool g_bSubtractOffset = false;
 inline Bytes g_pJobEditorData; // what the editors keep for the job as a whole

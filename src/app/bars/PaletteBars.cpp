@@ -7,10 +7,9 @@
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/scrapbook/Scrapbook.h"
+#include "registry/RegistryManager.h"
 
 namespace {
-
-constexpr UINT WM_TEMPLATE_REGISTRY = WM_USER + 0x120;
 
 bool IsEditorCommand(UINT id)
 {
@@ -34,7 +33,7 @@ LRESULT CGPaletteBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY:
     case WM_CHAR:
     case WM_TIMER:
-    case WM_TEMPLATE_REGISTRY:
+    case WM_REGISTRY_NOTIFY: // a Registry Manager owned by the palette reports to the CG editor
         return SendToEditDialogBar(message, wParam, lParam);
     default:
         return CPaletteBar::WindowProc(message, wParam, lParam);

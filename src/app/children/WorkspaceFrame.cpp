@@ -81,7 +81,6 @@ int CWorkspaceFrame::OnCreate(CREATESTRUCT& create)
 {
     if (IsHomeWorkspace())
         RemoveCloseItem(GetSystemMenu(m_hWnd, FALSE));
-    GetActiveView()->m_nFrameSysCmd = OpensMaximized() ? SC_MAXIMIZE : SC_RESTORE;
     return CMDIChildWnd::OnCreate(create);
 }
 
@@ -170,7 +169,6 @@ void CWorkspaceFrame::OnSysCommand(UINT command, LPARAM lParam)
         return CMDIChildWnd::OnSysCommand(command, lParam);
 
     const bool wasMaximized = std::exchange(g_nLayoutViewSysCmd, kind) == SC_MAXIMIZE;
-    GetActiveView()->m_nFrameSysCmd = kind;
     if (kind != SC_MINIMIZE)
         SaveMaximizedState(m_viewKey);
     CMDIChildWnd::OnSysCommand(command, lParam);

@@ -98,7 +98,7 @@ bool CTessalyApp::InitInstance()
     }
 
     g_bEmbedded = line.embedded;
-    m_bHostAttached = m_bNoSplash = line.hidden;
+    m_bNoSplash = line.hidden;
     if (line.hidden)
         m_nCmdShow = SW_HIDE;
 

@@ -158,7 +158,6 @@ public:
     OnlineState m_nOnlineState = ONLINE_UNPREPARED;
     std::string m_szOnlineFile;
     std::time_t m_timeRendered = 0; // the on-line file is current while its modification time equals this
-    std::time_t m_timeChanged = 0;
 
 protected:
     CRollEvent(int kind, int index, std::span<const FieldKind> columns, const char* name);

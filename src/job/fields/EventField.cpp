@@ -42,10 +42,8 @@ JobRecordKey CEventField::GetKey() const
 void CEventField::SetModified(bool modified)
 {
     m_bModified = modified;
-    if (modified) {
-        m_event.m_timeChanged = std::time(nullptr);
+    if (modified)
         NoteJobRevision();
-    }
 }
 
 Bytes CEventField::GetData() const

@@ -43,7 +43,6 @@ bool WriteNameIndex()
 bool WriteJobSettings()
 {
     CRecordStore& store = *g_pRecordStore;
-    g_nJobVersion = JOB_VERSION;
     return store.WriteEventCounter(g_nEventCounter) &&
            store.WriteStartEvent(g_pJobStripSite ? g_pJobStripSite->m_nCurrentItem : 1) && store.WriteEditorData() &&
            store.WriteTimeCodeOffset();

@@ -116,9 +116,7 @@ int CRecordStore::ReadVersion()
     if (g_hJobDb < 0)
         return 1;
     const std::optional<int> version = ReadNumber(KEY_VERSION);
-    if (version)
-        g_nJobVersion = *version;
-    else
+    if (!version)
         WriteVersion();
     return version.value_or(0);
 }

@@ -115,14 +115,6 @@ CEventGroup* FindGroupWithSelection(const CEventGroup* after)
     return group;
 }
 
-int CountGroupsWithSelection(const CEventGroup* after)
-{
-    int count = 0;
-    while ((after = FindGroupWithSelection(after)))
-        ++count;
-    return count;
-}
-
 CRollEvent* FirstSelectedEvent()
 {
     const CEventGroup* group = FindGroupWithSelection();

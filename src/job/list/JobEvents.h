@@ -30,7 +30,6 @@ void MakeEventCurrent(CRollEvent* event);
 
 // The first group after the given one (null: from the start) with a selected event.
 CEventGroup* FindGroupWithSelection(const CEventGroup* after = nullptr);
-int CountGroupsWithSelection(const CEventGroup* after = nullptr);
 CRollEvent* FirstSelectedEvent();
 int CountSelectedEvents();
 

@@ -160,11 +160,6 @@ int EventToListLine(const CRollEvent* event)
     return CountBefore(event->m_pGroup, ListLines) + event->m_nIndex;
 }
 
-int EventNumberToListLine(int groupNumber, int index)
-{
-    return EventToListLine(FindEvent(groupNumber, index));
-}
-
 CRollEvent* StripPosToEvent(int position)
 {
     const CEventGroup* group = GroupAt(position, StripPositions);

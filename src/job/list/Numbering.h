@@ -23,7 +23,6 @@ int EventIndexToListLine(int n);
 
 CRollEvent* ListLineToEvent(int line);
 int EventToListLine(const CRollEvent* event);
-int EventNumberToListLine(int groupNumber, int index);
 
 // A collapsed group's position gives its header.
 CRollEvent* StripPosToEvent(int position);

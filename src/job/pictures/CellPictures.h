@@ -11,9 +11,8 @@ HBITMAP GetCellBitmap(int pattern);
 // Pictures are made on first use; this releases them all.
 void FreeCellBitmaps();
 
-// The width of the symbols below, and what the event list allows for the source column.
+// The width of the symbols below.
 constexpr int SYMBOL_WIDTH = 22;
-constexpr int SOURCE_COLUMN_WIDTH = SYMBOL_WIDTH + 4;
 
 // Each is centred in its cell. The symbols take the text colour; a lit one is filled with it.
 void DrawPatternPicture(HDC dc, const RECT& cell, int pattern);

@@ -163,15 +163,3 @@ PackedTimeCode ParseTimeCode(std::string_view text)
     parts.hours = LeadingInt(text);
     return NormalizeTimeCode(Pack(parts));
 }
-
-CTimeCodeValue& CTimeCodeValue::operator+=(CTimeCodeValue other)
-{
-    m_value = TimeCodeAdd(m_value, other.m_value);
-    return *this;
-}
-
-CTimeCodeValue& CTimeCodeValue::operator-=(CTimeCodeValue other)
-{
-    m_value = TimeCodeSubtract(m_value, other.m_value);
-    return *this;
-}

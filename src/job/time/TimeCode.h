@@ -38,17 +38,3 @@ PackedTimeCode TimeCodeSubtract(PackedTimeCode a, PackedTimeCode b);
 std::string FormatTimeCode(PackedTimeCode time, TimeCodeFormat format = TIMECODE_FULL);
 // Reads from the right, at the colons. A text of fewer than ten characters gives 0.
 PackedTimeCode ParseTimeCode(std::string_view text);
-
-// A time code with its arithmetic as operators.
-class CTimeCodeValue {
-public:
-    explicit CTimeCodeValue(PackedTimeCode value = 0) : m_value(value) {}
-
-    PackedTimeCode GetValue() const { return m_value; }
-    void SetValue(PackedTimeCode value) { m_value = NormalizeTimeCode(value); }
-    CTimeCodeValue& operator+=(CTimeCodeValue other);
-    CTimeCodeValue& operator-=(CTimeCodeValue other);
-
-private:
-    PackedTimeCode m_value;
-};

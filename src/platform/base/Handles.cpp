@@ -39,11 +39,6 @@ void MappedView(void* view)
     UnmapViewOfFile(view);
 }
 
-void RegistryKey(HKEY key)
-{
-    RegCloseKey(key);
-}
-
 void DeviceContext(HDC dc)
 {
     DeleteDC(dc);

@@ -29,23 +29,19 @@ void Module(HMODULE module);
 void Handle(HANDLE handle);
 void Global(HGLOBAL block);
 void MappedView(void* view);
-void RegistryKey(HKEY key);
 void DeviceContext(HDC dc);
 } // namespace release
 
 using UniqueBitmap = Owned<HBITMAP, release::GdiObject>;
-using UniqueBrush = Owned<HBRUSH, release::GdiObject>;
 using UniqueFont = Owned<HFONT, release::GdiObject>;
 using UniquePen = Owned<HPEN, release::GdiObject>;
 using UniqueRegion = Owned<HRGN, release::GdiObject>;
-using UniquePalette = Owned<HPALETTE, release::GdiObject>;
 using UniqueMenu = Owned<HMENU, release::Menu>;
 using UniqueIcon = Owned<HICON, release::Icon>;
 using UniqueModule = Owned<HMODULE, release::Module>;
 using UniqueHandle = Owned<HANDLE, release::Handle>;
 using UniqueGlobal = Owned<HGLOBAL, release::Global>;
 using UniqueMappedView = Owned<void*, release::MappedView>;
-using UniqueRegistryKey = Owned<HKEY, release::RegistryKey>;
 using UniqueDC = Owned<HDC, release::DeviceContext>;
 
 // Owns what CreateFile returned; empty when that failed.

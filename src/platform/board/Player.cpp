@@ -88,27 +88,19 @@ Player::Clock::time_point Player::Advance(int channel)
         return Clock::time_point::max();
     lock.unlock();
 
-    const Movement& movement = playing->movement;
     const Clock::time_point now = Clock::now();
-    int step = playing->shown;
-    while (step < movement.frames && DueTime(*playing, step + 1) <= now)
-        ++step;
+    const int step = LastDueStep(*playing, now);
     if (step == playing->shown)
         return DueTime(*playing, step + 1);
 
     playing->shown = step;
-    Frame frame = movement.end;
-    if (step < movement.frames) {
-        const std::shared_ptr<Picture> drawn = SpareFrame();
-        movement.draw(step, *playing->before, *drawn);
-        frame = drawn;
-    }
+    Frame frame = DrawStep(*playing, step);
 
     lock.lock();
     if (m_channels[channel].playing != playing)
         return now; // a stop or another take came while we drew
     Show(channel, std::move(frame));
-    if (step < movement.frames)
+    if (step < playing->movement.frames)
         return DueTime(*playing, step + 1);
     m_channels[channel].playing = nullptr;
     return Clock::time_point::max();
@@ -117,6 +109,26 @@ Player::Clock::time_point Player::Advance(int channel)
 Player::Clock::time_point Player::DueTime(const Playing& playing, int step) const
 {
     return playing.start + Clock::duration{std::chrono::seconds{step - 1}} / m_format.frameRate;
+}
+
+// Frames that fell due while the thread slept are skipped: the board keeps to time, not to every frame.
+int Player::LastDueStep(const Playing& playing, Clock::time_point now) const
+{
+    int step = playing.shown;
+    while (step < playing.movement.frames && DueTime(playing, step + 1) <= now)
+        ++step;
+    return step;
+}
+
+// The movement's last step is its end picture, which is ready made.
+Frame Player::DrawStep(const Playing& playing, int step)
+{
+    const Movement& movement = playing.movement;
+    if (step >= movement.frames)
+        return movement.end;
+    const std::shared_ptr<Picture> drawn = SpareFrame();
+    movement.draw(step, *playing.before, *drawn);
+    return drawn;
 }
 
 std::shared_ptr<Picture> Player::SpareFrame()

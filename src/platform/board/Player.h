@@ -45,6 +45,8 @@ private:
     void Run();
     Clock::time_point Advance(int channel);
     Clock::time_point DueTime(const Playing& playing, int step) const;
+    int LastDueStep(const Playing& playing, Clock::time_point now) const;
+    Frame DrawStep(const Playing& playing, int step);
     std::shared_ptr<Picture> SpareFrame();
     void Show(int channel, Frame frame);
 

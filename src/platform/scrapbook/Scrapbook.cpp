@@ -31,13 +31,6 @@ int SB_Add(const ScrapbookRecord& record)
     return g_scrapbook && g_scrapbook->Add(record);
 }
 
-void SB_Free(ScrapbookRecord& record)
-{
-    record.data = Bytes{};
-    record.image = Bytes{};
-    record.picture = Bytes{};
-}
-
 void SB_CurType(int kind)
 {
     if (g_scrapbook)

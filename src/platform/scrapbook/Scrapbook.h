@@ -21,8 +21,6 @@ void SB_Close();
 
 // Stores a copy of the record as a new entry. Non-zero on success.
 int SB_Add(const ScrapbookRecord& record);
-// Releases the record's blocks.
-void SB_Free(ScrapbookRecord& record);
 
 constexpr int SCRAP_ANY_KIND = -1;
 // The kind of object that the active workspace edits, or SCRAP_ANY_KIND.

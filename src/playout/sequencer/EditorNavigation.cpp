@@ -65,11 +65,6 @@ void SelectFrom(const CRollEvent& anchor, CRollEvent* end)
 
 } // namespace
 
-void CEventEditDlg::SelectEvent(int groupNumber, int index)
-{
-    ::SelectEvent(groupNumber, index);
-}
-
 void CEventEditDlg::GoToFirstEvent()
 {
     if (StartingRow())

@@ -60,7 +60,6 @@ public:
     void ShowSequenceDisplay();
 
     // ---- Moving through the job: EditorNavigation.cpp
-    void SelectEvent(int groupNumber, int index);
     void GoToFirstEvent();
     void GoToLastEvent();
     void SelectPreviousEvent();

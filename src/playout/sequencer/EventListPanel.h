@@ -33,7 +33,6 @@ public:
     // With `quiet` the selection and the view are left to the caller.
     void DeleteGroup(int number, bool quiet);
     CEventGroup* InsertGroupAfter(const char* name, int after, int type);
-    CEventGroup* InsertGroup(const char* name, int number, int type);
     // A new event, or a copy, at an InsertPosition; with `select` it becomes current. Null when there is no room.
     CRollEvent* AddEvent(int position, int kind, bool select);
     CRollEvent* InsertEvent(int position, int kind, CRollEvent* source, bool select);

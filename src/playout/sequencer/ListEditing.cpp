@@ -107,11 +107,6 @@ CEventGroup* CEventListPanel::InsertGroupAfter(const char* name, int after, int 
     return ShowNewRows(::InsertGroupAfter(name, after, type));
 }
 
-CEventGroup* CEventListPanel::InsertGroup(const char* name, int number, int type)
-{
-    return ShowNewRows(CreateGroup(name, number, type));
-}
-
 CEventGroup* CEventListPanel::ShowNewRows(CEventGroup* group)
 {
     if (group)

@@ -34,6 +34,18 @@ SIZE CellsFor(SIZE size)
     return {rows > 1 ? 1 : columns, rows};
 }
 
+// Moves the tile there, or makes it there with the strip's font and border colours.
+void PlaceTile(KTButton& tile, const RECT& place, const CWnd& strip, UINT id)
+{
+    if (tile.HasWindow())
+        MoveWindowTo(tile, place);
+    else if (tile.Create(TILE_PROPERTIES, TILE_STYLE, place, strip, id)) {
+        tile.SetBackColour(g_crSelectedBorder, CTL_SELECTED);
+        tile.SetBackColour(g_crUnselectedBorder, CTL_NORMAL);
+        tile.Send(WM_SETFONT, strip.Send(WM_GETFONT));
+    }
+}
+
 SIZE SizeOfCells(SIZE cells)
 {
     return {cells.cx * CELL.cx + MARGIN + ScrollBarWidth(), cells.cy * CELL.cy + MARGIN};
@@ -145,17 +157,10 @@ void CJobList::LayOutTiles()
         KTButton& tile = m_aTiles[index];
         const RECT place = RectAt({first.x + index % m_nColumns * CELL.cx, first.y + index / m_nColumns * CELL.cy},
                                   {TILE_WIDTH, TILE_HEIGHT});
-        if (index >= TileCount()) {
-            if (tile.HasWindow())
-                tile.DestroyWindow();
-        }
+        if (index < TileCount())
+            PlaceTile(tile, place, *this, IDC_STRIP_TILE_FIRST + index);
         else if (tile.HasWindow())
-            MoveWindowTo(tile, place);
-        else if (tile.Create(TILE_PROPERTIES, TILE_STYLE, place, m_hWnd, IDC_STRIP_TILE_FIRST + index)) {
-            tile.SetBackColour(g_crSelectedBorder, CTL_SELECTED);
-            tile.SetBackColour(g_crUnselectedBorder, CTL_NORMAL);
-            tile.Send(WM_SETFONT, Send(WM_GETFONT));
-        }
+            tile.DestroyWindow();
     }
     const int top = currentWasShown ? std::max(m_nFirstVisible, m_nCurrentItem - TileCount()) : m_nFirstVisible;
     ScrollView(top, std::max(CountJobLines() + 1, m_nCurrentItem));
@@ -172,15 +177,6 @@ void CJobList::RefreshTiles(int firstItem, bool updateChecks)
     if (updateChecks)
         UpdateCheckMarks();
     UpdateScrollBar();
-}
-
-void CJobList::RefreshTile()
-{
-    const int tile = m_nSelTile - 1;
-    if (tile < 0 || tile >= TileCount() || !m_aTiles[tile].HasWindow())
-        return;
-    FillTile(tile);
-    UpdateWindow(m_aTiles[tile]);
 }
 
 void CJobList::FillTile(int tile)

@@ -38,8 +38,6 @@ public:
     void RecalcSize();
     // Gives the tiles their pictures and captions from the job: all of them, or from a position on.
     void RefreshTiles(int firstItem = 0, bool updateChecks = true) override;
-    // The same for the current item's tile alone, painted at once.
-    void RefreshTile();
     void InvalidateTiles() override;
     void UpdateCheckMarks();
     void UpdateScrollBar();

@@ -42,6 +42,43 @@ CRollEvent* MoveToSlot(CRollEvent& source, Slot slot)
     return &source;
 }
 
+// The picture, the layout and what the editors and the scrap book keep for the page.
+void CopyPage(CRollEvent& target, const CRollEvent& source)
+{
+    target.m_hImage = source.m_hImage;
+    target.m_pLayout = source.m_pLayout;
+    target.m_pEditorBlock8 = source.m_pEditorBlock8;
+    target.m_pEditorBlock9 = source.m_pEditorBlock9;
+    target.m_pszPagePath = source.m_pszPagePath;
+    target.m_hPaintList = source.m_hPaintList;
+    target.m_szEditorEntry = source.m_szEditorEntry;
+    target.m_szPaintEntry = source.m_szPaintEntry;
+    target.m_anPaintEntries = source.m_anPaintEntries;
+}
+
+// How the page comes on: its transition, pattern and frames, where both events have them.
+void CopyEffect(CRollEvent& target, const CRollEvent& source)
+{
+    for (const FieldKind kind : {FIELD_TRANSITION, FIELD_PATTERN, FIELD_FRAMES}) {
+        CEventField* to = target.FindField(kind);
+        if (const CEventField* from = source.FindField(kind); from && to) {
+            to->CopyValue(*from);
+            to->SetModified();
+        }
+    }
+}
+
+void CopyName(CRollEvent& target, const CRollEvent& source)
+{
+    CNameField* name = target.NameField();
+    if (const CNameField* from = source.NameField(); from && name) {
+        name->SetName(from->GetPathName());
+        name->SetShownName(from->GetName());
+        name->m_bNamedByUser = from->m_bNamedByUser;
+        name->SetModified();
+    }
+}
+
 } // namespace
 
 CRollEvent* InsertAtStripPos(std::unique_ptr<CRollEvent> event, int position, bool before)
@@ -62,30 +99,9 @@ CRollEvent* OverwriteEvent(CRollEvent& target, const CRollEvent& source)
 {
     target.ReleaseOutput();
     target.FreeImage();
-    target.m_hImage = source.m_hImage;
-    target.m_pLayout = source.m_pLayout;
-    target.m_pEditorBlock8 = source.m_pEditorBlock8;
-    target.m_pEditorBlock9 = source.m_pEditorBlock9;
-    target.m_pszPagePath = source.m_pszPagePath;
-    target.m_hPaintList = source.m_hPaintList;
-    target.m_szEditorEntry = source.m_szEditorEntry;
-    target.m_szPaintEntry = source.m_szPaintEntry;
-    target.m_anPaintEntries = source.m_anPaintEntries;
-
-    for (const FieldKind kind : {FIELD_TRANSITION, FIELD_PATTERN, FIELD_FRAMES}) {
-        CEventField* to = target.FindField(kind);
-        if (const CEventField* from = source.FindField(kind); from && to) {
-            to->CopyValue(*from);
-            to->SetModified();
-        }
-    }
-    CNameField* name = target.NameField();
-    if (const CNameField* from = source.NameField(); from && name) {
-        name->SetName(from->GetPathName());
-        name->SetShownName(from->GetName());
-        name->m_bNamedByUser = from->m_bNamedByUser;
-        name->SetModified();
-    }
+    CopyPage(target, source);
+    CopyEffect(target, source);
+    CopyName(target, source);
     target.InvalidateRender();
     target.MarkChanged();
     return &target;

@@ -29,6 +29,19 @@ TextPosition Within(const TextBlock& block, TextPosition position)
     return {position.line, std::min(position.column, CountOf(block.lines[position.line].text))};
 }
 
+// A block without text lasts only while the caret is in it. Erases the others, or with `keepSelected` false all of
+// them, and gives where the selected block now stands: NO_OBJECT when it went.
+int DropProvisionalBlocks(std::vector<TextBlock>& blocks, int selected, bool keepSelected)
+{
+    for (int i = CountOf(blocks) - 1; i >= 0; --i) {
+        if (blocks[i].provisional && (i != selected || !keepSelected)) {
+            blocks.erase(blocks.begin() + i);
+            selected = i == selected ? NO_OBJECT : selected - (i < selected ? 1 : 0);
+        }
+    }
+    return selected;
+}
+
 } // namespace
 
 PageEditor::PageEditor()
@@ -83,13 +96,7 @@ void PageEditor::Settle()
     if (m_now.block >= CountOf(blocks))
         m_now.block = NO_OBJECT;
 
-    // A block without text lasts only while the caret is in it.
-    for (int i = CountOf(blocks) - 1; i >= 0; --i) {
-        if (blocks[i].provisional && (i != m_now.block || m_layer == Layer::Draw)) {
-            blocks.erase(blocks.begin() + i);
-            m_now.block = i == m_now.block ? NO_OBJECT : m_now.block - (i < m_now.block ? 1 : 0);
-        }
-    }
+    m_now.block = DropProvisionalBlocks(blocks, m_now.block, m_layer != Layer::Draw);
     if (m_layer == Layer::Text && m_now.block == NO_OBJECT) {
         if (blocks.empty())
             blocks.emplace_back(DefaultBlock()).provisional = true;

@@ -25,11 +25,11 @@ Picture RenderBackdrop(const Page& page, const View& view, PictureLibrary& pictu
     return backdrop;
 }
 
-Player Scroller(const Page& page, const View& screen, PictureLibrary& pictures)
+// In pixels, what scrolls past: a roll is cut to the screen's width, a crawl to its height.
+Bounds ScrollingPixels(const Page& page, const View& screen)
 {
-    const bool rolls = page.type == TITLE_ROLL;
     Bounds extent = screen.ToPixels(ScrollingExtent(page, screen.aspect));
-    if (rolls) {
+    if (page.type == TITLE_ROLL) {
         extent.left = std::max(extent.left, 0.0F);
         extent.right = std::min(extent.right, static_cast<float>(screen.width));
     }
@@ -37,7 +37,14 @@ Player Scroller(const Page& page, const View& screen, PictureLibrary& pictures)
         extent.top = std::max(extent.top, 0.0F);
         extent.bottom = std::min(extent.bottom, static_cast<float>(screen.height));
     }
-    const Point corner{std::floor(extent.left), std::floor(extent.top)};
+    return extent;
+}
+
+// The strip that the board moves, drawn from the corner of the extent; its length stops at MOST_STRIP_PIXELS. A roll
+// carries its shapes along, while a crawl passes over the shapes of its backdrop.
+Picture DrawStrip(const Page& page, const View& screen, const Bounds& extent, Point corner, PictureLibrary& pictures)
+{
+    const bool rolls = page.type == TITLE_ROLL;
     const int across = std::max(1, static_cast<int>(rolls ? extent.Width() : extent.Height()) + 1);
     const float longest = std::floor(MOST_STRIP_PIXELS / static_cast<float>(across));
     const int length = static_cast<int>(std::clamp(rolls ? extent.Height() : extent.Width(), 0.0F, longest)) + 1;
@@ -48,9 +55,16 @@ Player Scroller(const Page& page, const View& screen, PictureLibrary& pictures)
     if (rolls)
         DrawShapes(strip, page, view, pictures.Source());
     DrawTexts(strip, page, view);
+    return strip;
+}
 
+Player Scroller(const Page& page, const View& screen, PictureLibrary& pictures)
+{
+    const bool rolls = page.type == TITLE_ROLL;
+    const Bounds extent = ScrollingPixels(page, screen);
+    const Point corner{std::floor(extent.left), std::floor(extent.top)};
     const board::Scroll scroll{.direction = rolls ? board::ScrollDirection::Up : board::ScrollDirection::Left,
-                               .strip = Share(std::move(strip)),
+                               .strip = Share(DrawStrip(page, screen, extent, corner, pictures)),
                                .offset = static_cast<int>(rolls ? corner.x : corner.y),
                                .background = Share(rolls ? RenderBackground(page, screen, pictures.Source())
                                                          : RenderBackdrop(page, screen, pictures))};

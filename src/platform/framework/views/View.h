@@ -27,12 +27,9 @@ public:
     /// Follows every OnPreparePrinting, however the print ends.
     virtual void OnEndPrinting(CPrintInfo& info);
 
-    CDocument* GetDocument() const { return m_pDocument; }
     CMDIChildWnd* GetParentFrame() const { return m_pFrame; }
     bool OnCmdMsg(const CommandMessage& command) override;
 
-    /// The last SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CLOSE that applied to this view's frame.
-    UINT m_nFrameSysCmd = SC_RESTORE;
     /// False while the operator is moving or sizing the frame.
     bool m_bOutsideSizeMove = true;
 
