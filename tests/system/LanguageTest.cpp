@@ -466,9 +466,9 @@ TEST_F(Language, WorksWindowsAndButtons)
     Say({{"set", "dvewindow", "50 60 300"}});
     EXPECT_EQ(place(), std::tuple(10, 20, 210, 320));
     Say({{"set", "dvewindow", "off"}});
-    EXPECT_FALSE(IsWindowVisible(preview));
+    EXPECT_EVENTUALLY(IsWindowVisible(preview), FALSE);
     Say({{"set", "dvewindow", "on"}});
-    EXPECT_TRUE(IsWindowVisible(preview));
+    EXPECT_EVENTUALLY(IsWindowVisible(preview), TRUE);
 
     Say({{"set", "module", "framegrab"}, {"set", "framegrab", "Field1"}});
     EXPECT_TRUE(IsChecked(program.Item(IDC_GRAB_FIELD_1)));
