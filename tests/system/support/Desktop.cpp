@@ -16,10 +16,31 @@ BOOL CALLBACK Collect(HWND window, LPARAM list)
     return TRUE;
 }
 
-void SendMouse(DWORD flags)
+// Where the test last put the pointer. The desktop's own pointer is no guide: a busy program that takes its display's
+// report of an earlier move late puts the pointer back there, and a press at the pointer would then land on what was
+// clicked before.
+POINT g_pointer{};
+
+// The place of a mouse event in the system's scale of 65536 steps across the screen.
+LONG AbsoluteStep(LONG pixel, int screenPixels)
+{
+    constexpr long long STEPS = 65536;
+    return static_cast<LONG>((pixel * STEPS + screenPixels - 1) / screenPixels);
+}
+
+// Each event carries its own place, so that it happens where the test means it to.
+INPUT MouseInput(POINT at, DWORD flags)
 {
     INPUT input{INPUT_MOUSE};
-    input.mi.dwFlags = flags;
+    input.mi.dx = AbsoluteStep(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = AbsoluteStep(at.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT input = MouseInput(g_pointer, flags);
     SendInput(1, &input, sizeof input);
 }
 
@@ -187,8 +208,9 @@ Picture ScreenPicture(HWND window)
 
 void MoveMouse(POINT to)
 {
+    g_pointer = to;
     SetCursorPos(to.x, to.y);
-    SendMouse(MOUSEEVENTF_MOVE);
+    SendMouse(0);
 }
 
 void PressMouse()
@@ -227,8 +249,7 @@ void DoubleClick(POINT at)
     // One batch, so that a busy machine can't stretch it beyond the double-click time.
     std::vector<INPUT> inputs;
     for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-        INPUT input{INPUT_MOUSE};
-        input.mi.dwFlags = flags;
+        INPUT input = MouseInput(at, flags);
         input.mi.time = inputs.empty() ? GetTickCount() : inputs.front().mi.time;
         inputs.push_back(input);
     }
