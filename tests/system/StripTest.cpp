@@ -130,8 +130,14 @@ TEST_F(Strip, ScrollsWhileATileIsHeldAboveIt)
     std::string expected = Job();
     expected.insert(0, 1, expected[dragged]);
 
-    StartDrag(1, {Middle(0).x, ScreenRect(program.Window(ProgramWindow::JobStrip)).top - 40});
-    ASSERT_EVENTUALLY(WindowText(Tile(0)), "00001  ");
+    const POINT held{Middle(0).x, ScreenRect(program.Window(ProgramWindow::JobStrip)).top - 40};
+    StartDrag(1, held);
+    // A busy program may take a late report of an earlier place of the pointer, inside the strip, as the last: the
+    // hand that holds the mouse above the strip keeps it there.
+    Await("the strip to scroll to its first item", [&] {
+        MoveMouse(held);
+        return WindowText(Tile(0)) == "00001  ";
+    });
     MoveMouse(Above(0));
     ReleaseMouse();
     EXPECT_EVENTUALLY(Job(), expected);
