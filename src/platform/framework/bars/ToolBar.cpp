@@ -154,7 +154,7 @@ LRESULT CALLBACK CToolBar::RelayControlMouse(HWND control, UINT message, WPARAM 
         break;
     }
     case WM_MOUSELEAVE:
-        reinterpret_cast<CToolBar*>(bar)->ShowFlyBy(0);
+        reinterpret_cast<CToolBar*>(bar)->EndFlyBy(static_cast<UINT>(GetDlgCtrlID(control)));
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(control, RelayControlMouse, 0);
@@ -232,9 +232,18 @@ void CToolBar::OnMouseMove(UINT flags, POINT point)
     CControlBar::OnMouseMove(flags, point);
 }
 
+// Wine reports a window that the mouse has left a little later, and the mouse may already be on a control of the bar
+// whose prompt must stay.
+void CToolBar::EndFlyBy(UINT command)
+{
+    if (m_flyByCommand == command)
+        ShowFlyBy(0);
+}
+
 LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
-    ShowFlyBy(0);
+    if (HasButton(m_flyByCommand))
+        ShowFlyBy(0);
     return Default();
 }
 

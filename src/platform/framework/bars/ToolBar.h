@@ -59,6 +59,8 @@ private:
 
     UINT CommandAt(POINT point) const;
     void ShowFlyBy(UINT command);
+    /// Takes the prompt of the command away, unless another has taken its place.
+    void EndFlyBy(UINT command);
     std::string ToolTip(UINT command) const;
     /// Gives a control on the bar the tool tip and the status-bar prompt of its id, as a button has.
     void ExplainControl(HWND control);
