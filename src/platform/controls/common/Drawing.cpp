@@ -68,11 +68,13 @@ private:
     SIZE m_size{};
 };
 
-// Only what most controls need is kept; a larger picture is made for its one paint.
+// Only what most controls need is kept, and only for the screen: a printer's context has the screen's object type, and
+// the kept picture, made in the format of the context that first asks for it, must stay in the screen's.
 bool IsKept(HDC target, SIZE area)
 {
     constexpr LONG largestKeptArea = 640 * 240;
-    return GetObjectType(target) == OBJ_DC && area.cx * area.cy <= largestKeptArea;
+    return GetObjectType(target) == OBJ_DC && GetDeviceCaps(target, TECHNOLOGY) == DT_RASDISPLAY &&
+           area.cx * area.cy <= largestKeptArea;
 }
 
 } // namespace
