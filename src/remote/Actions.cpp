@@ -185,8 +185,9 @@ void RunTakeVerb(const ControlCommand& command)
         PostFrameCommand(IDC_RUN_TAKE_NEXT);
     }
     else if (command.object.starts_with("predefined")) {
-        if (const std::optional<UINT> button = PresetButton(LeadingInt(command.argument)))
-            PostToShotBox(*button);
+        // The number is not held to the four presets: the ids after them are the shot box's other commands, and 5
+        // makes it follow the workspace. Unsigned, so that a wild number wraps rather than overflows.
+        PostToShotBox(IDC_SHOT_PRESET_FIRST - 1 + static_cast<UINT>(LeadingInt(command.argument)));
     }
     else if (command.object.starts_with("current")) {
         PostFrameCommand(IDC_RUN_JOB);

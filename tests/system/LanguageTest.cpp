@@ -214,7 +214,6 @@ TEST_F(Language, ValuesOutOfRangeChangeNothing)
         {"set", "in"},
         {"set", "program", "4"},
         {"set", "predefined", "5 1"},
-        {"take", "predefined", "5"},
         {"set", "dvewindow", "1"},
         {"set", "window", "Hide"},
         {"set", "module", "cgx"},

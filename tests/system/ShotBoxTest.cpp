@@ -130,4 +130,13 @@ TEST_F(ShotBox, AStillDraggedOntoAPresetBecomesItAndForeignRecordsAreIgnored)
     EXPECT_EVENTUALLY(ColourOnAir(program), STILL_RED);
 }
 
+// A client's preset number is not held to the four: the one past the last is the command that makes the shot box
+// follow the workspace, here the store's.
+TEST_F(ShotBox, APresetPastTheLastIsTheCommandAfterThem)
+{
+    Tick(IDC_SHOT_SOURCE);
+    program.Control("take", "predefined", "5");
+    EXPECT_EVENTUALLY(IsChecked(program.Item(IDC_SHOT_SOURCE)), false);
+}
+
 } // namespace
