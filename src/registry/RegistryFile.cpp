@@ -5,6 +5,7 @@
 #include "registry/RegistryIds.h"
 
 #include <algorithm>
+#include <limits>
 
 HINSTANCE g_hRegistryInstance = nullptr;
 
@@ -146,11 +147,13 @@ int RegistryFindFreePosition(int key)
     const RegistryUse use;
     if (!use)
         return NONE;
-    for (; DbFirst(g_hRegistryDb, key) == static_cast<DbKey>(key); ++key) {
-        if (LOWORD(key) == REGISTRY_LAST_POSITION)
+    // The run of taken keys may go on into the next category; the caller judges a key beyond its own.
+    auto free = static_cast<DbKey>(key);
+    for (; DbFirst(g_hRegistryDb, free) == free; ++free) {
+        if (free == std::numeric_limits<DbKey>::max())
             return NONE;
     }
-    return key;
+    return static_cast<int>(free);
 }
 
 bool RegistryMoveRecord(int fromKey, int toKey)

@@ -124,8 +124,10 @@ void RegistryOnAdd(const RegistrySession& session)
     if (!*request.name)
         SetName(request, RegistryFormatMessage(IDS_REG_NEW_NAME, g_szCategoryNoun.c_str()));
 
-    const int freeKey = RegistryFindFreePosition(RegistryKey(request.category, 1));
-    const int freePosition = freeKey < 0 ? -1 : LOWORD(freeKey);
+    // A full category has its free key in the next one, where no item of this one may be moved.
+    const int firstKey = RegistryKey(request.category, 1);
+    const int freeKey = RegistryFindFreePosition(firstKey);
+    const int freePosition = freeKey < 0 || HIWORD(freeKey) != HIWORD(firstKey) ? -1 : LOWORD(freeKey);
     if (request.position == 0) {
         if (freePosition < 0)
             return;

@@ -125,13 +125,16 @@ TEST_F(Registry, ALongNameIsCutAndTerminated)
     EXPECT_EQ(StoredName(REGCAT_DVE, 1).back(), 0);
 }
 
-TEST_F(Registry, AFreePositionIsSoughtWithinItsCategory)
+TEST_F(Registry, AFreePositionIsTheKeyAfterAnUnbrokenRun)
 {
     Fill({2, 3, 5, 65534, 65535});
     const auto from = [](WORD position) { return RegistryFindFreePosition(RegistryKey(REGCAT_DVE, position)); };
     EXPECT_EQ(from(1), RegistryKey(REGCAT_DVE, 1));
     EXPECT_EQ(from(2), RegistryKey(REGCAT_DVE, 4));
-    EXPECT_LT(from(65534), 0);
+    // The run does not end with its category: the key after the last position is the next category's first.
+    EXPECT_EQ(from(65534), RegistryKey(REGCAT_SWITCHER, 0));
+    ASSERT_TRUE(RegistryWriteItem(REGCAT_SWITCHER, 0, "next category", {}));
+    EXPECT_EQ(from(65534), RegistryKey(REGCAT_SWITCHER, 1));
 }
 
 TEST_F(Registry, AMoveNeverLosesTheItem)
