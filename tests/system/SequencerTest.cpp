@@ -352,6 +352,8 @@ TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)
     program.Answer("Registry Manager", IDC_REG_LOAD);
     EXPECT_EVENTUALLY(IsChecked(Control(IDC_EVENT_PATTERN_FIRST + 4)), true);
     EXPECT_EQ(Saved(), "[One] A Fly away");
+    // The pick counts the item's position from the base, one above the pattern of the item's button.
+    EXPECT_EQ(SavedValues(FIELD_PATTERN), (std::vector{36, 69}));
 
     // The event keeps the item's data, stamped with the time at which it took the effect.
     constexpr std::size_t STAMP_AT = 28;

@@ -4,6 +4,7 @@
 #include "app/frame/MainFrame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/ControlIds.h"
+#include "job/fields/EditorControls.h"
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
 #include "playout/sequencer/CurrentEvent.h"
@@ -18,6 +19,8 @@ constexpr int LAST_DVE_PATTERN = PATTERN_FIRST_DVE + PATTERNS_PER_PAGE - 1;
 
 struct ChosenEffect {
     int position;
+    int pattern;
+    bool fromList;
     RegistryItem item;
 };
 
@@ -27,14 +30,19 @@ std::optional<ChosenEffect> ChooseEffect(WORD category, UINT button)
     if (button != IDC_EVENT_PATTERN_LAST) {
         const auto position = static_cast<WORD>(button - IDC_EVENT_PATTERN_FIRST + 1);
         auto item = RegistryReadItem(category, position);
-        return item ? std::optional{ChosenEffect{position, std::move(*item)}} : std::nullopt;
+        if (!item)
+            return std::nullopt;
+        return ChosenEffect{position, PATTERN_FIRST_DVE + position - 1, false, std::move(*item)};
     }
     RegistryRequest request;
     if (RegistryShowDialog(*g_pMainFrame, category, RDF_PICKER, &request) != TRUE)
         return std::nullopt;
     const ScopeExit release{[&] { RegistryReleaseData(request); }};
     const ByteView data{static_cast<const std::uint8_t*>(request.data), static_cast<size_t>(request.size)};
-    return ChosenEffect{request.position, {request.name, CopyBytes(data)}};
+    // A pick from the list counts its position from the base itself: one more than the item's own button gives. A
+    // position past the page stays an effect, at the last one.
+    const int pattern = std::min(PATTERN_FIRST_DVE + request.position, LAST_DVE_PATTERN);
+    return ChosenEffect{request.position, pattern, true, {request.name, CopyBytes(data)}};
 }
 
 void GiveEffect(CRollEvent& event, const ChosenEffect& effect)
@@ -48,9 +56,7 @@ void GiveEffect(CRollEvent& event, const ChosenEffect& effect)
         name->SetName(effect.item.name);
         name->SetModified();
     }
-    // A position that has no button of its own shows as the one that opens the registry.
-    event.SetValue(FIELD_PATTERN,
-                   std::clamp(PATTERN_FIRST_DVE + effect.position - 1, PATTERN_FIRST_DVE, LAST_DVE_PATTERN));
+    event.SetValue(FIELD_PATTERN, effect.pattern);
     event.MarkChanged();
 }
 
@@ -140,4 +146,7 @@ void CEventEditDlg::ApplyRegistryEffect(CRollEvent& event, UINT button)
     if (effect && target.Get())
         GiveEffect(*target.Get(), *effect);
     ShowCurrentRowInEditor();
+    // The list's pick checks the button of its position, though its pattern is the one after that button's.
+    if (effect && effect->fromList)
+        CheckOneOf(IDC_EVENT_PATTERN_FIRST, IDC_EVENT_PATTERN_LAST, effect->position - 1);
 }
