@@ -80,6 +80,25 @@ TEST_F(Subtitles, AnExportedTextFileComesBackThroughTheImport)
     }
 }
 
+// Until the editor or the operator stops it, an import goes on giving the job new pages past its end.
+TEST_F(Subtitles, AnImportTakesItemAfterItemUntilItIsStopped)
+{
+    constexpr int PAGES = 3;
+    constexpr int PAGES_LOGGED = 4;
+    program.Start();
+    program.MakePages({"one", "two", "three"});
+    program.Set("jobposition", "2");
+    PostMessage(program.Frame(), WM_COMMAND, CGCMD_GENERATOR, CGGENERATOR_IMPORT_SUBTITLES);
+    const HWND generator = program.AwaitDialog("Importing Subtitle Text");
+    Await("pages logged past the end", [&] { return LeadingInt(program.Get("total")) >= PAGES + PAGES_LOGGED; });
+    ASSERT_TRUE(IsWindowVisible(generator));
+
+    PostMessage(generator, WM_COMMAND, IDCANCEL, 0);
+    program.Answer("Are You Sure", IDYES);
+    Await("the import to end", [&] { return !IsWindow(generator); });
+    EXPECT_GE(LeadingInt(program.Get("total")), PAGES + PAGES_LOGGED);
+}
+
 TEST_F(Subtitles, AnExportAsksAboutItsFinalNameAndReportsAFailure)
 {
     const std::string path = program.File("show.txt");

@@ -13,7 +13,6 @@
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
-#include "platform/cgeditor/LayoutQueries.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/WindowTools.h"
@@ -60,7 +59,7 @@ public:
     // The question is put by the next step, so that no step runs behind it.
     void OnCancel() override { m_bCancelAsked = true; }
 
-    bool m_bTextUsedUp = false;
+    bool m_bImportEnding = false; // asked to stop: the import ends when it next reaches the end of the job
     bool m_bStopped = false;
     std::vector<RenderedFile> m_files;
 
@@ -150,18 +149,10 @@ void COnlineSaveDlg::ShowProgress(CRollEvent& event)
 void COnlineSaveDlg::Process(CRollEvent& event)
 {
     const ScopedValue target{g_pCallbackEvent, &event};
-    const PackedTimeCode endBefore = event.Value(FIELD_OUT);
-    const bool wasBlank = event.m_pLayout.empty() || Trim(CGDLL_getLayoutText(&event.m_pLayout)).empty();
-
     // This also has the page laid out afresh, in the modes that do so.
     std::string path;
     const bool stale = IsOnlineFileStale(&event, &path);
     event.m_bOnlineStale = event.m_bOnlineStale || stale;
-
-    // An import that has no text to give would add blank pages for ever.
-    if (g_bGeneratorImportsSubtitles && wasBlank && event.Value(FIELD_OUT) == endBefore &&
-        Trim(CGDLL_getLayoutText(&event.m_pLayout)).empty())
-        m_bTextUsedUp = true;
 
     const bool prepared = event.m_hPrerendered || event.m_pPreloaded || event.m_nOnlineState == ONLINE_RENDERED;
     const bool wanted = (!prepared || event.m_bOnlineStale) && (!g_bGeneratorUpdatesLayouts || g_bOnLine);
@@ -203,12 +194,12 @@ bool COnlineSaveDlg::Ask(const std::string& question, const char* caption) const
     return ToolkitMessageBox(m_hWnd, question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-// An import logs new pages at the end of the job for as long as it has text.
+// An import logs new pages at the end of the job until it is stopped: the operator watches it fill them.
 CRollEvent* COnlineSaveDlg::NextAfter(CRollEvent& event) const
 {
     CRollEvent* next = event.m_pGroup->FindNextPlayable(&event);
     next = next ? next : FirstPlayableFrom(event.m_pGroup->m_pNext);
-    if (next || !g_bGeneratorImportsSubtitles || m_bTextUsedUp)
+    if (next || !g_bGeneratorImportsSubtitles || m_bImportEnding)
         return next;
 
     event.m_pGroup->SetExpanded(true);
@@ -283,5 +274,5 @@ bool RunOnlineGenerator(GeneratorMode mode, bool restoreView)
 void StopOnlineGenerator()
 {
     if (g_pOnlineSaveDlg)
-        g_pOnlineSaveDlg->m_bTextUsedUp = true;
+        g_pOnlineSaveDlg->m_bImportEnding = true;
 }
