@@ -465,6 +465,29 @@ TEST_F(OnAir, PagesEditedOffLineAreRenderedAgainAndGoToAirAsEdited)
     }
 }
 
+// A page whose background comes from elsewhere has it checked as the job goes on-line. The question names the image
+// by the file that it came from, which is what the operator has to find, and not by the store's name for it.
+TEST_F(OnAir, AnUnavailableBackgroundIsNamedByTheFileItCameFrom)
+{
+    const std::string source = "Q:\\gone\\Opening.pxa";
+    AddGroup(TRIGGER_MANUAL);
+    CRollEvent& event = AddEvent(EVENT_LAYOUT, FRAMES_PER_PAGE);
+    cg::Page layout;
+    layout.background = "store:7\\" + source;
+    event.m_pLayout = cg::EncodeLayout(layout);
+    event.SetValue(FIELD_SOURCE, SOURCE_REMOTE);
+    const std::string path = program.File("REMOTE.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+
+    program.Post(ID_ONLINE_TOGGLE);
+    program.AwaitDialog("The image " + source + " is unavailable. Retry?");
+    EXPECT_FALSE(program.FindDialog("store:"));
+    program.Answer("The image " + source + " is unavailable. Retry?", IDNO);
+    program.Answer("Continue displaying messages?", IDNO);
+    EXPECT_EVENTUALLY(program.Get("online"), "1");
+}
+
 // Every label of a dialog shows its text whole on one line, in the dialog font of the templates.
 void ExpectLabelsFit(HWND dialog)
 {
