@@ -228,25 +228,28 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
     }
 }
 
-// The operator need not wait for the run to ask: a space bar pressed as soon as a page is seen on air takes the next.
-// Whether one would be lost depends on when it comes, so both triggers that it fires have a run.
-TEST_F(OnAir, ASpaceBarPressedAsAPageGoesToAirTakesTheNext)
+// A second space bar that comes before the next page's wait has begun is dropped, so that a double press or a
+// bouncing key cannot put that page on air early: it waits for a press of its own.
+TEST_F(OnAir, ASpaceBarBeforeAPagesWaitHasBegunDoesNotTakeIt)
 {
-    for (const int trigger : {TRIGGER_MANUAL, TRIGGER_GPI}) {
-        SCOPED_TRACE(trigger);
-        program.Control("file", "new");
-        DeleteGroups();
-        OpenJob(trigger);
-        StartRun();
-        AwaitRunWaiting();
-        PressSpaceBar();
-        ExpectEveryPageInTurn([&](int pagesOnAir) {
-            if (pagesOnAir < PAGES)
-                PressSpaceBar();
-        });
-        program.Control("run", "stop");
-        program.Set("online", "off");
-    }
+    constexpr int FIRST_PAGE_LINE = 1; // after the group's header
+    OpenJob(TRIGGER_MANUAL);
+    StartRun();
+    AwaitRunWaiting();
+    const HWND list = program.Item(IDC_RUN_LIST);
+    const HWND status = program.Item(IDC_RUN_STATUS);
+    const auto line = [&] { return SendMessage(list, LB_GETCURSEL, 0, 0); };
+    PressSpaceBar();
+    PressSpaceBar();
+    Await("the run to wait after the first page",
+          [&] { return line() > FIRST_PAGE_LINE && WindowText(status).starts_with("Waiting"); });
+    EXPECT_EQ(line(), FIRST_PAGE_LINE + 1);
+    EXPECT_EVENTUALLY(PagesOnAir(), 1);
+
+    PressSpaceBar();
+    EXPECT_EVENTUALLY(PagesOnAir(), 2);
+    program.Control("run", "stop");
+    program.Set("online", "off");
 }
 
 // With Cycle the job starts over after its last page, which has its whole second on air first.

@@ -25,16 +25,3 @@ bool IsQuitWaiting()
     MSG message;
     return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
 }
-
-void DispatchAllBut(UINT kept)
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, kept - 1, PM_REMOVE) ||
-           PeekMessageA(&message, nullptr, kept + 1, UINT_MAX, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        DispatchMessageA(&message);
-    }
-}

@@ -10,5 +10,3 @@ std::vector<MSG> RemoveQueuedMessages(UINT kind);
 // Puts posted messages back, in their order.
 void Repost(const std::vector<MSG>& messages);
 bool IsQuitWaiting();
-// Serves every waiting message but those of one kind, which stay queued in their order.
-void DispatchAllBut(UINT kept);

@@ -200,8 +200,10 @@ bool CRunPanel::CheckAbort()
     for (const MSG& key : RemoveQueuedMessages(WM_KEYDOWN)) {
         if (key.wParam == VK_ESCAPE)
             Abort();
-        else if (key.wParam == VK_SPACE && !(HIWORD(key.lParam) & KF_REPEAT))
-            m_bSpacePressed = true;
+        // A space bar before its wait has begun is dropped, so that a double press or a bouncing key cannot put the
+        // next page on air early: that page waits for a press of its own.
+        else if (key.wParam == VK_SPACE && m_nDefaultTrigger == TRIGGER_MANUAL)
+            StopBoard();
     }
     return g_bAbortTake || (m_bStopRequest && m_bRunning) || IsQuitWaiting();
 }

@@ -12,7 +12,6 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/channels/Monitors.h"
 #include "playout/channels/ProgramChannelBar.h"
-#include "playout/run/QueuedInput.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/EventListPanel.h"
@@ -86,11 +85,10 @@ void SendToAir(CRollEvent& event, int mode)
     event.SendCommand(CGCMD_TAKE, output.AsParam());
 }
 
-// The keys stay queued: a space bar that the operator pressed while a page went to air is meant for the next wait,
-// which finds it there.
+// Keys too: a space bar that comes before the next wait has begun is not meant for it.
 void ServeMessagesBetweenWaits()
 {
-    DispatchAllBut(WM_KEYDOWN);
+    PumpAllMessages();
 }
 
 // Off-line in the CG workspace a take is only a look at the page, and disturbs no other display.
@@ -146,9 +144,7 @@ void Take::Run()
 
     const bool wasEnabled = EnabledRunPanel() != nullptr;
     std::optional<CWaitCursor> cursor;
-    if (wasEnabled)
-        g_pRunPanel->m_bSpacePressed = false;
-    else
+    if (!wasEnabled)
         cursor.emplace();
     if (m_mode == TAKE_MODE_RUNJOB && g_pRunPanel && !m_insideRun)
         ShowRunStart();

@@ -74,10 +74,6 @@ bool TriggerWait::WaitFor(const CRollEvent& event)
 {
     m_trigger = TriggerOf(event);
     const ScopedValue shownTrigger{g_pRunPanel->m_nTrigger, m_trigger};
-    // A space bar that came while the event was being cued is not lost.
-    if (std::exchange(g_pRunPanel->m_bSpacePressed, false) && OnKey(VK_SPACE) == TRIGGER_FIRE)
-        return true;
-
     switch (m_trigger) {
     case TRIGGER_MANUAL:
         return WaitForKey(WAIT_SPACEBAR, "Waiting for space bar...");
