@@ -367,6 +367,27 @@ TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)
     EXPECT_EQ(effect, Bytes(64, 5));
 }
 
+// Board 5200 has no wipe pattern but the first, and one button for it: a wipe shown in the editor takes that pattern,
+// whatever page its own would be on.
+TEST_F(Sequencer, OnBoard5200AWipeShownInTheEditorTakesTheOnlyPattern)
+{
+    const std::vector patterns{5, 31, 32};
+    Build("[One]");
+    for (const int pattern : patterns) {
+        CRollEvent& page = AddPage(std::to_string(pattern));
+        page.SetValue(FIELD_TRANSITION, TRANSITION_WIPE);
+        page.SetValue(FIELD_PATTERN, pattern);
+    }
+    program.Setting("Board", "Type", "5200");
+    Open();
+    for (int row = 2; row <= std::ssize(patterns) + 1; ++row) {
+        Select(row);
+        EXPECT_EVENTUALLY(IsChecked(Control(IDC_EVENT_PATTERN_FIRST)), true) << row;
+        EXPECT_FALSE(IsWindowEnabled(Control(IDC_EVENT_PATTERN_FIRST + 1)));
+    }
+    EXPECT_EQ(SavedValues(FIELD_PATTERN), std::vector(patterns.size(), 0));
+}
+
 TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
 {
     constexpr int PAGES = 120;

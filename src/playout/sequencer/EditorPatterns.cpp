@@ -6,6 +6,7 @@
 #include "job/ControlIds.h"
 #include "job/fields/EditorControls.h"
 #include "job/list/JobGroups.h"
+#include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/PatternButtons.h"
@@ -80,8 +81,9 @@ void CEventEditDlg::SetPatternPage(int page, EventKindClass kindClass)
 {
     if (g_nBoardType == BOARD_TYPE_5200)
         page = PATTERN_PAGE_SINGLE;
-    // The class may be that of the event about to be shown, whose patterns say nothing about another event's.
-    CRollEvent* event = ShownEvent();
+    // The page is asked for while the current event is being shown, before the editor counts it as shown. A page of
+    // another class is not that event's, and its patterns say nothing about the event's.
+    CRollEvent* event = GetCurrentEvent();
     if (m_bPatternPagesEnabled && event && event->FindField(FIELD_PATTERN) &&
         ClassOfTransition(event->Value(FIELD_TRANSITION)) == kindClass) {
         const int pattern = event->Value(FIELD_PATTERN);
