@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "platform/base/Handles.h"
 #include "platform/image/Dib.h"
+#include "playout/channels/ChannelIds.h"
 #include "playout/run/RunIds.h"
 #include "playout/strip/StripIds.h"
 #include "tests/support/SmallJob.h"
@@ -489,6 +490,38 @@ TEST_F(OnAir, AnUnavailableBackgroundIsNamedByTheFileItCameFrom)
     program.Answer("The image " + source + " is unavailable. Retry?", IDNO);
     program.Answer("Continue displaying messages?", IDNO);
     EXPECT_EVENTUALLY(program.Get("online"), "1");
+}
+
+// Taken from the CG workspace, an effect without a picture of its own leaves the channel's monitor blank: the page
+// that it showed before is no longer what is on air.
+TEST_F(OnAir, AnEffectWithoutAPictureClearsTheMonitorOfThePageBefore)
+{
+    const auto monitor = [&] {
+        const Picture shown = ScreenPicture(program.Item(IDC_CHANNEL_MONITOR_FIRST));
+        return shown.At(shown.width / 2, shown.height / 2);
+    };
+    AddGroup(TRIGGER_MANUAL);
+    const int effects[]{EVENT_DVE, EVENT_SWITCHER};
+    for (const int kind : effects) {
+        CRollEvent& page = AddEvent(EVENT_LAYOUT, FRAMES_PER_PAGE);
+        cg::Page layout;
+        layout.background = Still(COLOURS[0]);
+        page.m_pLayout = cg::EncodeLayout(layout);
+        page.m_hImage = DibToBmpFile(EncodeDib(Picture{64, 48, COLOURS[0]}, 24));
+        AddEvent(kind);
+    }
+    const std::string path = program.File("EFFECTS.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+    program.Set("online", "on");
+    Await("the job on-line", [&] { return program.Get("online") == "1"; });
+
+    for (int position = 1; position <= 2 * std::ssize(effects); ++position) {
+        SCOPED_TRACE(position);
+        program.Set("jobposition", std::to_string(position));
+        program.Control("take", "");
+        EXPECT_EVENTUALLY(monitor(), position % 2 ? COLOURS[0] : PIXEL_BLACK);
+    }
 }
 
 // Every label of a dialog shows its text whole on one line, in the dialog font of the templates.

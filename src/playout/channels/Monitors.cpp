@@ -26,6 +26,14 @@ void ShowOnMonitor(HWND monitor, const CRollEvent& event)
     UpdateWindow(monitor);
 }
 
+void ShowOrClearMonitor(HWND monitor, const CRollEvent& event)
+{
+    if (!monitor || event.m_hThumbnail || !event.m_hImage.empty())
+        return ShowOnMonitor(monitor, event);
+    SetCtlBitmap(monitor, nullptr);
+    UpdateWindow(monitor);
+}
+
 void ShowOnProgramMonitors(const CRollEvent& event)
 {
     const int channels = event.Value(FIELD_CHANNELS);

@@ -10,6 +10,10 @@ constexpr SIZE MONITOR_SIZE{136, 102};
 // Shows the event's picture at once. A switcher event without one clears the monitor; any other leaves it as it is.
 void ShowOnMonitor(HWND monitor, const CRollEvent& event);
 
+// The same, but an event of any kind without a picture clears the monitor: it is what a take ended on, and the page
+// before it is no longer on air.
+void ShowOrClearMonitor(HWND monitor, const CRollEvent& event);
+
 // On the monitors of the event's channels.
 void ShowOnProgramMonitors(const CRollEvent& event);
 

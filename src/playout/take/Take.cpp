@@ -266,7 +266,7 @@ void Take::ShowResult() const
     if (g_pEventListPanel)
         ShowStripItemInList();
     else if (Event())
-        ShowOnMonitor(bar.Monitor(bar.m_nChannel), *Event());
+        ShowOrClearMonitor(bar.Monitor(bar.m_nChannel), *Event());
 }
 
 // Null once it has left the job.
