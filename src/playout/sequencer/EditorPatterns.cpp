@@ -21,7 +21,6 @@ constexpr int LAST_DVE_PATTERN = PATTERN_FIRST_DVE + PATTERNS_PER_PAGE - 1;
 struct ChosenEffect {
     int position;
     int pattern;
-    bool fromList;
     RegistryItem item;
 };
 
@@ -33,7 +32,7 @@ std::optional<ChosenEffect> ChooseEffect(WORD category, UINT button)
         auto item = RegistryReadItem(category, position);
         if (!item)
             return std::nullopt;
-        return ChosenEffect{position, PATTERN_FIRST_DVE + position - 1, false, std::move(*item)};
+        return ChosenEffect{position, PATTERN_FIRST_DVE + position - 1, std::move(*item)};
     }
     RegistryRequest request;
     if (RegistryShowDialog(*g_pMainFrame, category, RDF_PICKER, &request) != TRUE)
@@ -43,7 +42,7 @@ std::optional<ChosenEffect> ChooseEffect(WORD category, UINT button)
     // A pick from the list counts its position from the base itself: one more than the item's own button gives. A
     // position past the page stays an effect, at the last one.
     const int pattern = std::min(PATTERN_FIRST_DVE + request.position, LAST_DVE_PATTERN);
-    return ChosenEffect{request.position, pattern, true, {request.name, CopyBytes(data)}};
+    return ChosenEffect{request.position, pattern, {request.name, CopyBytes(data)}};
 }
 
 void GiveEffect(CRollEvent& event, const ChosenEffect& effect)
@@ -149,6 +148,6 @@ void CEventEditDlg::ApplyRegistryEffect(CRollEvent& event, UINT button)
         GiveEffect(*target.Get(), *effect);
     ShowCurrentRowInEditor();
     // The list's pick checks the button of its position, though its pattern is the one after that button's.
-    if (effect && effect->fromList)
+    if (effect && button == IDC_EVENT_PATTERN_LAST)
         CheckOneOf(IDC_EVENT_PATTERN_FIRST, IDC_EVENT_PATTERN_LAST, effect->position - 1);
 }

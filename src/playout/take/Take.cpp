@@ -85,7 +85,7 @@ void SendToAir(CRollEvent& event, int mode)
     event.SendCommand(CGCMD_TAKE, output.AsParam());
 }
 
-// Keys too: a space bar that comes before the next wait has begun is not meant for it.
+// Every waiting message, keys too: a space bar that comes before the next wait has begun is not meant for it.
 void ServeMessagesBetweenWaits()
 {
     PumpAllMessages();
