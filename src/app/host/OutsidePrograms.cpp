@@ -53,16 +53,23 @@ bool StartFontManager(const std::string& folder)
 
 } // namespace
 
+bool g_bPostingFileList = false;
+
 void HandOverOnlineFileList()
 {
-    const std::string list = std::exchange(g_pszOnlineFileList, {});
-    if (g_nOemState != OEM_HARVEL || (!FindWindowByTitlePrefix("Oriska") && !FindWindowByTitlePrefix("Tamrik")))
+    // Only the Harvel setting has a program to take the list; elsewhere it stays for a later hand-over.
+    if (g_nOemState != OEM_HARVEL)
         return;
     const CWaitCursor wait;
+    const std::string list = std::exchange(g_pszOnlineFileList, {});
+    if (list.empty() || (!FindWindowByTitlePrefix("Oriska") && !FindWindowByTitlePrefix("Tamrik")))
+        return;
     // Each atom belongs to its receiver.
-    for (const std::string& chunk : SplitFileList(list))
+    for (const std::string& chunk : SplitFileList(list)) {
+        const ScopedValue posting{g_bPostingFileList, true};
         PostMessage(HWND_BROADCAST, g_msgOriskaSaveNotify, reinterpret_cast<WPARAM>(g_pMainFrame->m_hWnd),
                     MAKELPARAM(GlobalAddAtom(chunk.c_str()), ATOM_HOLDS_FILE_LIST));
+    }
 }
 
 LRESULT CMainFrame::OnOriskaLoadNotify(WPARAM atom, LPARAM)
