@@ -145,7 +145,8 @@ void CMainFrame::SendToAllEditors(UINT message, WPARAM wParam, LPARAM lParam)
     Send(message, wParam, lParam);
     CGEditorProc(m_hWnd, message, wParam, lParam);
     // The store edition offers no font manager.
-    if (const FontManagerProc fontManager = FontManagerDialogProc(); fontManager && g_chEdition != 'C')
+    const FontManagerProc fontManager = g_chEdition != 'C' ? FontManagerDialogProc() : nullptr;
+    if (fontManager)
         fontManager(m_hWnd, message, wParam, lParam);
     if (const auto& bar = g_apEditorBar[WORKSPACE_ANIMATION])
         CallEffectsDlg(bar->m_hWnd, message, wParam, lParam);
