@@ -80,7 +80,7 @@ void CMainFrame::ResumeAfterRefusedClose()
 
 void CMainFrame::OnAppExit()
 {
-    // Beside the Gastrel host, Exit mostly only hides the frame: that button must be up when the host shows it again.
+    // Beside the Gastrel host the titler's row has its logo button there; Exit leaves that workspace's button up.
     if (g_nOemState == OEM_GASTREL)
         m_wndEditorToolBar->ReleaseButtonAt(GASTREL_EXIT_RELEASED_BUTTON);
     if (!MayLeave())
