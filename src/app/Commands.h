@@ -111,7 +111,16 @@
 
 // Tools and help
 #define ID_PREFERENCES 122
+// The job's tool commands beside the font manager. The frame enables them by workspace and, for the first, by
+// whether the current event is a layout; the hidden main tool bar carries four of them.
+#define ID_JOB_TOOL_0 190
+#define ID_JOB_TOOL_1 191
+#define ID_JOB_TOOL_2 192
+#define ID_JOB_TOOL_3 193
+#define ID_JOB_TOOL_4 194
+#define ID_JOB_TOOL_5 195
 #define ID_FONT_MANAGER 196
+#define ID_JOB_TOOL_7 197
 #define ID_ABOUT 205
 #define ID_TOOL_TIPS 21011
 #define ID_HELP_TOPICS 21013

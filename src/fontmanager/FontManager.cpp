@@ -1,6 +1,8 @@
 // ZFMMGR.EXE shows the installed fonts. Started with -L, it joins the titler as its partner (docs/host-protocol.md).
 #include "app/host/HostCodes.h"
 #include "fontmanager/FontManagerIds.h"
+#include "fontmanager/FontManagerLink.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Handles.h"
 #include "platform/base/Text.h"
 #include "platform/framework/Dialog.h"
@@ -15,6 +17,21 @@ constexpr int SAMPLE_HEIGHT = 36;
 constexpr char SAMPLE_TEXT[] = "The quick brown fox jumps over the lazy dog 0123456789";
 
 const UINT g_msgEditorNotify = RegisterWindowMessage("EDITOR_NOTIFY");
+const UINT g_msgFrameCommand = RegisterWindowMessage(FONT_MANAGER_COMMAND_MESSAGE);
+constexpr char SETTINGS_FILE[] = "tessal.ini";
+
+// The titler's settings lie beside both programs.
+std::string SettingsPath()
+{
+    return JoinPath(ProgramFolder(), SETTINGS_FILE);
+}
+
+std::string KeptFace()
+{
+    char face[LF_FACESIZE]{};
+    GetPrivateProfileString(FONT_MANAGER_SECTION, FONT_MANAGER_FACE_KEY, "", face, sizeof face, SettingsPath().c_str());
+    return face;
+}
 
 std::set<std::string> InstalledFaces()
 {
@@ -38,9 +55,11 @@ public:
     bool OnInitDialog() override
     {
         SetDlgItemText(m_hWnd, IDC_FONT_SAMPLE_TEXT, SAMPLE_TEXT);
-        FillList();
-        if (m_bLinked)
+        FillList(KeptFace());
+        if (m_bLinked) {
+            SetProp(m_hWnd, FONT_MANAGER_PROPERTY, m_hWnd);
             Tell(HWND_BROADCAST, HostCode::PartnerHere);
+        }
         return true;
     }
 
@@ -48,15 +67,17 @@ protected:
     const MessageMap& GetMessageMap() const override
     {
         static const MessageMap map{CDialog::GetMessageMap(),
-                                    {on::Control(LBN_SELCHANGE, IDC_FONT_LIST, &FontManagerDialog::ShowSample),
+                                    {on::Control(LBN_SELCHANGE, IDC_FONT_LIST, &FontManagerDialog::OnFaceChosen),
                                      on::Control(EN_CHANGE, IDC_FONT_SAMPLE_TEXT, &FontManagerDialog::ShowSample),
                                      on::Message(WM_FONTCHANGE, &FontManagerDialog::OnFontChange),
-                                     on::Message(g_msgEditorNotify, &FontManagerDialog::OnEditorNotify)}};
+                                     on::Message(g_msgEditorNotify, &FontManagerDialog::OnEditorNotify),
+                                     on::Message(g_msgFrameCommand, &FontManagerDialog::OnFrameCommand)}};
         return map;
     }
 
     void OnDestroy() override
     {
+        RemoveProp(m_hWnd, FONT_MANAGER_PROPERTY);
         Tell(m_titler, HostCode::PartnerEnded);
         CDialog::OnDestroy();
     }
@@ -76,10 +97,11 @@ private:
         return face;
     }
 
-    void FillList()
+    void FillList() { FillList(ChosenFace()); }
+
+    void FillList(const std::string& chosen)
     {
         const HWND list = Item(IDC_FONT_LIST);
-        const std::string chosen = ChosenFace();
         const std::set<std::string> faces = InstalledFaces();
         SendMessage(list, LB_RESETCONTENT, 0, 0);
         for (const std::string& face : faces)
@@ -104,6 +126,20 @@ private:
     {
         FillList();
         Tell(m_titler, HostCode::PartnerChangedFonts);
+        return 0;
+    }
+
+    void OnFaceChosen()
+    {
+        WritePrivateProfileString(FONT_MANAGER_SECTION, FONT_MANAGER_FACE_KEY, ChosenFace().c_str(),
+                                  SettingsPath().c_str());
+        ShowSample();
+    }
+
+    LRESULT OnFrameCommand(WPARAM command, LPARAM)
+    {
+        if (command == FONT_MANAGER_RELOAD_SETTINGS)
+            FillList(KeptFace());
         return 0;
     }
 

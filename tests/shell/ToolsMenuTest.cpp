@@ -1,63 +1,106 @@
-// The Tools menu reaches every workspace that the edition's tool bar offers, and no other.
+// What the Tools menu holds, and in what order, for each edition, OEM setting and workspace.
 
 #include "app/Commands.h"
 #include "app/Edition.h"
-#include "app/bars/ToolBars.h"
 #include "app/frame/ToolsMenu.h"
+#include "platform/framework/StandardIds.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 namespace {
 
-using Ids = std::set<UINT>;
+using Items = std::vector<UINT>;
+constexpr UINT SEPARATOR = 0;
 
-const Ids WORKSPACES{ID_WORKSPACE_CG,        ID_WORKSPACE_SEQUENCER,  ID_WORKSPACE_STORE,
-                     ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO};
-
-Ids WorkspacesOnToolBar()
-{
-    Ids offered;
-    for (const ToolButton& button : EditorToolButtons()) {
-        if (WORKSPACES.contains(button.command))
-            offered.insert(button.command);
-    }
-    return offered;
-}
-
-Ids WorkspacesInToolsMenu()
+Items ToolsMenuOf(WorkspaceMode workspace)
 {
     const HMENU tools = CreatePopupMenu();
-    FillToolsMenu(tools, WORKSPACE_CG);
-    Ids offered;
-    for (int item = 0; item < GetMenuItemCount(tools); ++item) {
-        if (WORKSPACES.contains(GetMenuItemID(tools, item)))
-            offered.insert(GetMenuItemID(tools, item));
-    }
+    // As the menu resource holds it before the first fill.
+    AppendMenu(tools, MF_SEPARATOR, 0, nullptr);
+    FillToolsMenu(tools, workspace);
+    Items items;
+    for (int position = 0; position < GetMenuItemCount(tools); ++position)
+        items.push_back(GetMenuItemID(tools, position));
     DestroyMenu(tools);
-    return offered;
+    return items;
 }
 
-TEST(ToolsMenu, OffersTheWorkspacesOfTheEditionsToolBar)
+struct Setting {
+    char edition;
+    std::uint32_t flags;
+    OemState state;
+    WorkspaceMode workspace;
+    Items items;
+};
+
+TEST(ToolsMenu, HoldsTheRowOfItsEditionWithTheBarsOfItsWorkspace)
 {
-    const std::pair<char, std::uint32_t> editions[] = {
-        {'V', EDITION_ANIMATION},
-        {'V', 0},
-        {'C', EDITION_ANIMATION},
-        {'C', 0},
-        {'S', EDITION_ANIMATION},
-        {'S', 0},
-        {'G', 0},
+    const Setting settings[] = {
+        {'G',
+         0,
+         OEM_NONE,
+         WORKSPACE_CG,
+         {ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR, IDW_EDIT_DIALOG_BAR, IDW_CG_PALETTE, IDW_CG_TOOLBAR,
+          SEPARATOR, IDW_JOB_STRIP, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR}},
+        {'G',
+         EDITION_TOOLBUND,
+         OEM_TOLVANE,
+         WORKSPACE_FRAME_GRAB,
+         {ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR, SEPARATOR, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR}},
+        {'V',
+         EDITION_ANIMATION,
+         OEM_NONE,
+         WORKSPACE_CG,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE, ID_WORKSPACE_FRAME_GRAB, SEPARATOR,
+          IDW_EDITOR_TOOLBAR, IDW_EDIT_DIALOG_BAR, IDW_CG_PALETTE, IDW_JOB_STRIP, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR,
+          IDW_PROGRAM_CHANNEL_BAR, IDW_SHOT_BOX}},
+        {'C',
+         EDITION_TOOLBUND,
+         OEM_NONE,
+         WORKSPACE_STORE,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_STORE, ID_WORKSPACE_FRAME_GRAB, SEPARATOR,
+          IDW_EDITOR_TOOLBAR, IDW_STORE_INFO_BAR, IDW_STORE_PALETTE, IDW_STORE_FOLIO_BAR, IDW_JOB_STRIP, IDW_STATUS_BAR,
+          IDW_SCRAP_BOOK_BAR, IDW_SHOT_BOX}},
+        {'S',
+         0,
+         OEM_NONE,
+         WORKSPACE_SEQUENCER,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO, ID_WORKSPACE_SEQUENCER,
+          SEPARATOR, ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR, IDW_SEQUENCER_BAR, IDW_SEQUENCER_TOOLBAR,
+          SEPARATOR, IDW_JOB_STRIP, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR, IDW_PROGRAM_CHANNEL_BAR}},
+        {'S',
+         0,
+         OEM_GASTREL,
+         WORKSPACE_ANIMATION,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_ANIMATION, ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO, ID_WORKSPACE_SEQUENCER,
+          SEPARATOR, ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR, IDW_ANIMATION_BAR, IDW_ANIMATION_PALETTE,
+          SEPARATOR, IDW_JOB_STRIP, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR}},
+        {'S',
+         EDITION_TOOLBUND | EDITION_ANIMATION,
+         OEM_NONE,
+         WORKSPACE_LOGO,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_ANIMATION, ID_WORKSPACE_LOGO, ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR,
+          IDW_LOGO_BAR, IDW_LOGO_PALETTE, IDW_JOB_STRIP, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR, IDW_PROGRAM_CHANNEL_BAR}},
+        {'S',
+         EDITION_TOOLBUND,
+         OEM_HOSTED,
+         WORKSPACE_CG,
+         {ID_WORKSPACE_CG, ID_WORKSPACE_LOGO, ID_FONT_MANAGER, SEPARATOR, IDW_EDITOR_TOOLBAR, IDW_EDIT_DIALOG_BAR,
+          IDW_CG_PALETTE, IDW_CG_TOOLBAR, IDW_STATUS_BAR, IDW_SCRAP_BOOK_BAR}},
     };
-    for (const auto& [letter, flags] : editions) {
-        g_chEdition = letter;
-        g_dwEditionFlags = flags;
-        // The CG workspace's button may stand apart on the tool bar; the menu always reaches it.
-        Ids expected = WorkspacesOnToolBar();
-        expected.insert(ID_WORKSPACE_CG);
-        EXPECT_EQ(WorkspacesInToolsMenu(), expected) << letter << " " << flags;
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(testing::Message() << setting.edition << " flags " << setting.flags << " mode " << setting.state
+                                        << " workspace " << setting.workspace);
+        g_chEdition = setting.edition;
+        g_dwEditionFlags = setting.flags;
+        g_nOemState = setting.state;
+        EXPECT_EQ(ToolsMenuOf(setting.workspace), setting.items);
     }
+    g_chEdition = 'V';
+    g_dwEditionFlags = EDITION_ANIMATION;
+    g_nOemState = OEM_NONE;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 namespace {
 
 constexpr UINT COMMAND_SAVE = 103;
@@ -89,6 +91,27 @@ TEST_P(HostModes, AnEditedTitleGoesBackAndExitOnlyHidesTheProgram)
         EXPECT_GT(std::chrono::steady_clock::now() - greeted, HOST_ANSWER_TIME);
     }
     EXPECT_FALSE(FileExists(program.File("BOOT.DAT")));
+}
+
+// Beside the Gastrel host Exit only hides the program, and first releases the eleventh place of the tool bar: in the
+// titler's row there, the logo button.
+TEST(HostModeGastrel, ExitReleasesTheButtonAtTheEleventhPlace)
+{
+    constexpr int COMMAND_LOGO = 135;
+    constexpr int ELEVENTH_PLACE = 10;
+    Program program;
+    program.Setting("Preferences", "Edition", "G");
+    program.Setting("Preferences", "EditionFlags", "0x20");
+    StandInHost host{program, MODES[1]};
+    host.Send(host.SHOW, 1);
+    const HWND toolBar = FindDescendant(program.Frame(), [](HWND window) { return GetDlgCtrlID(window) == 29000; });
+    ASSERT_EQ(SendMessage(toolBar, TB_COMMANDTOINDEX, COMMAND_LOGO, 0), ELEVENTH_PLACE);
+    program.Command(COMMAND_LOGO);
+    EXPECT_EVENTUALLY(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0) != 0, true);
+
+    program.Post(COMMAND_EXIT);
+    EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
+    EXPECT_EQ(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, HostModes, testing::ValuesIn(MODES),

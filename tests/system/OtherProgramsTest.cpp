@@ -187,6 +187,37 @@ TEST(OtherPrograms, TheFontManagerComesAndGoesWithItsMenuItemAndEndsWithTheProgr
     EXPECT_EVENTUALLY(manager(), nullptr);
 }
 
+// Applied preferences reach the font manager through its library, and it reads what it keeps in the settings again.
+TEST(OtherPrograms, TheFontManagerTakesUpItsKeptFaceWhenThePreferencesAreApplied)
+{
+    constexpr UINT COMMAND_PREFERENCES = 122;
+    Program program;
+    program.Start();
+    program.Command(COMMAND_FONT_MANAGER);
+    HWND manager = nullptr;
+    Await("the font manager", [&] {
+        manager = FindWindow(nullptr, "Font Manager");
+        return IsWindowVisible(manager) && Answers(manager);
+    });
+    const HWND list = FindDescendant(manager, [](HWND child) { return EqualsNoCase(WindowClass(child), "ListBox"); });
+    // The list box is a window of the other program's Unicode kind, so its text comes in wide characters.
+    const auto face = [list](LRESULT index) {
+        wchar_t text[LF_FACESIZE]{};
+        SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
+        char narrow[LF_FACESIZE]{};
+        WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+        return std::string{narrow};
+    };
+    const auto chosen = [&] { return face(SendMessage(list, LB_GETCURSEL, 0, 0)); };
+    const std::string last = face(SendMessage(list, LB_GETCOUNT, 0, 0) - 1);
+    ASSERT_NE(chosen(), last);
+
+    WritePrivateProfileString("Font Manager", "Face", last.c_str(), program.File("tessal.ini").c_str());
+    program.Post(COMMAND_PREFERENCES);
+    program.Answer("Tessaly Preferences", IDOK);
+    EXPECT_EVENTUALLY(chosen(), last);
+}
+
 // The titler asks it to close as the operator would, and hears that it has gone.
 TEST(OtherPrograms, TheFontManagerRegistersAndReportsItsEndToTheTitlerThatAnswered)
 {

@@ -184,6 +184,41 @@ TEST_F(Shell, EachEditionHasItsCaptionAndToolBar)
     }
 }
 
+TEST_F(Shell, TheToolBarsHoldTheirEntriesInTheirPlaces)
+{
+    struct Entry {
+        int bar;
+        int command;
+        int place;
+    };
+    const Entry entries[] = {
+        {IDW_TOOLBAR, ID_ABOUT, 4},
+        {IDW_TOOLBAR, ID_JOB_TOOL_0, 6},
+        {IDW_TOOLBAR, ID_JOB_TOOL_3, 8},
+        {IDW_TOOLBAR, ID_FONT_MANAGER, 10},
+        {IDW_CG_TOOLBAR, CGID_SAFE_AREA, 5},
+        {IDW_CG_TOOLBAR, CGID_TEXT_LAYER, 7},
+        {IDW_CG_TOOLBAR, CGID_REDO, 15},
+        {IDW_SEQUENCER_TOOLBAR, ID_EXPAND_ALL, 8},
+        {IDW_ANIMATION_TOOLBAR, ID_EXPAND_ALL, 8},
+    };
+    const std::pair<int, int> counts[] = {
+        {IDW_TOOLBAR, 11}, {IDW_CG_TOOLBAR, 16}, {IDW_SEQUENCER_TOOLBAR, 10}, {IDW_ANIMATION_TOOLBAR, 10}};
+    program.Start();
+    // The main tool bar is never docked.
+    const auto toolBar = [&](int id) {
+        return FindDescendant(program.Frame(), [id](HWND window) { return GetDlgCtrlID(window) == id; });
+    };
+    for (const auto& [bar, count] : counts)
+        EXPECT_EQ(SendMessage(toolBar(bar), TB_BUTTONCOUNT, 0, 0), count) << bar;
+    for (const Entry& entry : entries)
+        EXPECT_EQ(SendMessage(toolBar(entry.bar), TB_COMMANDTOINDEX, entry.command, 0), entry.place) << entry.command;
+
+    // The title-type list is as wide as its gap, which a 96-dpi screen leaves unscaled.
+    const RECT list = ScreenRect(program.Item(CGID_TITLE_TYPE));
+    EXPECT_EQ(list.right - list.left, 70);
+}
+
 TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
 {
     program.Setting("Preferences", "Edition", "C");

@@ -8,7 +8,10 @@ namespace {
 
 constexpr int TEMPLATE_LIST_WIDTH = 200;
 constexpr int TEMPLATE_LIST_DROP = 400;
-constexpr int TITLE_TYPE_WIDTH = 84;
+constexpr int TITLE_TYPE_WIDTH = 70;
+/// Between the two lists: a gap of the usual kind and a narrow one.
+constexpr int LIST_GAP_WIDTH = 9;
+constexpr int NARROW_GAP_WIDTH = 2;
 constexpr int TITLE_TYPE_DROP = 130;
 
 /// In the order of toolbars/cg.svg.
@@ -26,7 +29,8 @@ enum Picture : int {
 
 constexpr ToolButton BUTTONS[] = {
     ToolButton::Gap(TEMPLATE_LIST_WIDTH, CGID_TEMPLATE_LIST),
-    ToolButton::Gap(),
+    ToolButton::Gap(LIST_GAP_WIDTH),
+    ToolButton::Gap(NARROW_GAP_WIDTH),
     ToolButton::Gap(TITLE_TYPE_WIDTH, CGID_TITLE_TYPE),
     ToolButton::Gap(),
     {CGID_SAFE_AREA, SAFE_AREA},

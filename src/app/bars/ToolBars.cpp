@@ -31,7 +31,11 @@ constexpr UINT EDITOR_PICTURES[] = {ID_FILE_NEW,
                                     ID_CONTEXT_HELP,
                                     ID_APP_EXIT,
                                     ID_ABOUT,
-                                    ID_FONT_MANAGER};
+                                    ID_FONT_MANAGER,
+                                    ID_JOB_TOOL_0,
+                                    ID_JOB_TOOL_1,
+                                    ID_JOB_TOOL_2,
+                                    ID_JOB_TOOL_3};
 constexpr UINT EVENT_PICTURES[] = {ID_CUT_EVENT, ID_COPY_EVENT,   ID_PASTE_EVENT, ID_LOG_UP,
                                    ID_LOG_DOWN,  ID_CONTRACT_ALL, ID_EXPAND_ALL};
 
@@ -114,12 +118,14 @@ std::vector<ToolButton> EditorToolButtons()
 
 std::vector<ToolButton> ClipboardToolButtons()
 {
-    return ButtonsOf({ID_CUT, ID_COPY, ID_PASTE, GAP, ID_ABOUT, GAP, ID_FONT_MANAGER}, EDITOR_PICTURES);
+    return ButtonsOf({ID_CUT, ID_COPY, ID_PASTE, GAP, ID_ABOUT, GAP, ID_JOB_TOOL_0, ID_JOB_TOOL_1, ID_JOB_TOOL_3,
+                      ID_JOB_TOOL_2, ID_FONT_MANAGER},
+                     EDITOR_PICTURES);
 }
 
 std::vector<ToolButton> EventToolButtons()
 {
-    return ButtonsOf(
-        {ID_CUT_EVENT, ID_COPY_EVENT, ID_PASTE_EVENT, GAP, ID_LOG_UP, ID_LOG_DOWN, GAP, ID_CONTRACT_ALL, ID_EXPAND_ALL},
-        EVENT_PICTURES);
+    return ButtonsOf({ID_CUT_EVENT, ID_COPY_EVENT, ID_PASTE_EVENT, GAP, ID_LOG_UP, ID_LOG_DOWN, GAP, ID_CONTRACT_ALL,
+                      ID_EXPAND_ALL, GAP},
+                     EVENT_PICTURES);
 }

@@ -6,6 +6,7 @@
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/frame/MainFrame.h"
+#include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/effects/EffectsCommands.h"
@@ -77,7 +78,7 @@ bool RouteToActiveEditor(const FrameCommand& command)
 bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const FrameCommand command{LOWORD(wParam), HIWORD(wParam), lParam};
-    if (m_bDestroying || (IsJobBusy() && !IsServedWhileJobIsBusy(command.id)))
+    if (m_bDestroying || g_bPostingFileList || (IsJobBusy() && !IsServedWhileJobIsBusy(command.id)))
         return false;
 
     // The editor's request for a picture is no choice of the operator's.

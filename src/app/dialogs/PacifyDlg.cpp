@@ -29,11 +29,14 @@ CPacifyDlg::CPacifyDlg(HWND parent, const std::string& text, int total) : m_oute
 {
     if (!Create("PACIFY", parent))
         return;
-    SetMessage(text);
-    SetProgress(0, total);
-    // Without activation: the keyboard focus stays where the operator left it, and the video board stays open.
-    ShowWindow(m_hWnd, SW_SHOWNA);
+    // It takes the activation from the frame. That leaves the video board open, which only another program's
+    // activation closes, and the frame gives the focus back to where it was once it is active again.
+    ShowWindow(m_hWnd, SW_SHOW);
+    SetActiveWindow(m_hWnd);
     RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SetProgress(0, total);
+    SetFocus(m_hWnd);
+    SetMessage(text);
 }
 
 CPacifyDlg::~CPacifyDlg()

@@ -11,6 +11,7 @@
 #include "job/list/JobEvents.h"
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
+#include "platform/framework/bars/ToolBar.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/run/RunPanel.h"
 #include "remote/AutomationServer.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr const char* SAVE_QUESTION = "Save Changes ?";
 constexpr const char* ONLINE_SAVE_QUESTION = "You have made changes to on-line files. To maintain on-line integrity "
                                              "you must save this playlist file! Save changes ?";
+
+/// The place on the editor tool bar that Exit releases beside the Gastrel host.
+constexpr size_t GASTREL_EXIT_RELEASED_BUTTON = 10;
 
 /// A question about the changes is on screen, or their saving is under way.
 bool g_bSettlingChanges = false;
@@ -76,6 +80,9 @@ void CMainFrame::ResumeAfterRefusedClose()
 
 void CMainFrame::OnAppExit()
 {
+    // Beside the Gastrel host the titler's row has its logo button there; Exit leaves that workspace's button up.
+    if (g_nOemState == OEM_GASTREL)
+        m_wndEditorToolBar->ReleaseButtonAt(GASTREL_EXIT_RELEASED_BUTTON);
     if (!MayLeave())
         return;
     StopPlayOut();

@@ -11,20 +11,21 @@
 
 namespace {
 
-constexpr UINT_PTR FRAME_TIMER = 2;
 constexpr UINT TICK_MILLISECONDS = 1000;
 
 } // namespace
 
 void CMainFrame::StartTimer()
 {
-    m_nTimerID = SetTimer(m_hWnd, FRAME_TIMER, TICK_MILLISECONDS, nullptr) ? FRAME_TIMER : 0;
+    StopTimer();
+    m_nTimerID = ChooseFrameTimerId(
+        [this](int id) { return SetTimer(m_hWnd, static_cast<UINT_PTR>(id), TICK_MILLISECONDS, nullptr) != 0; });
 }
 
 void CMainFrame::StopTimer()
 {
-    if (m_nTimerID != 0)
-        KillTimer(m_hWnd, std::exchange(m_nTimerID, 0));
+    if (m_nTimerID != NO_FRAME_TIMER)
+        KillTimer(m_hWnd, static_cast<UINT_PTR>(std::exchange(m_nTimerID, NO_FRAME_TIMER)));
 }
 
 void CMainFrame::OnTimer(UINT_PTR timerId)
@@ -33,7 +34,7 @@ void CMainFrame::OnTimer(UINT_PTR timerId)
         DropClock();
     if (m_bDestroying)
         return;
-    if (timerId == m_nTimerID) {
+    if (m_nTimerID > 0 && timerId == static_cast<UINT_PTR>(m_nTimerID)) {
         OnHostLinkTick();
         PollStartFile();
     }

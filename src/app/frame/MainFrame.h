@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/TimerIds.h"
 #include "job/Environment.h"
 #include "platform/framework/MDIFrameWnd.h"
 
@@ -271,7 +272,7 @@ private:
 
     std::set<UINT> m_switchedOffBars; ///< workspace bars that the operator had hidden on leaving their workspace
     HWND m_hwndLastFocus = nullptr;   ///< when the frame last lost the activation
-    UINT_PTR m_nTimerID = 0;
+    int m_nTimerID = NO_FRAME_TIMER;  ///< 0 when the system accepted none of the ids
     unsigned m_nTicks = 0;
     bool m_bPlacementReady = false;
 };

@@ -104,8 +104,11 @@ HMENU FindDropDown(HMENU menu, std::string_view title, int* position)
 
 HMENU FindJobDropDown(HMENU bar)
 {
-    const HMENU playlist = FindDropDown(bar, "&Playlist");
-    return playlist ? playlist : FindDropDown(bar, "&Joblist");
+    for (const std::string_view title : {"&Playlist", "Playlist", "&Joblist", "Joblist", "&Job"}) {
+        if (const HMENU found = FindDropDown(bar, title))
+            return found;
+    }
+    return nullptr;
 }
 
 void FitMenuBar(HMENU bar, WorkspaceMode workspace)

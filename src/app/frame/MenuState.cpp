@@ -7,23 +7,44 @@
 #include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
+#include "app/frame/EventCommandState.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/MenuBar.h"
 #include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
+#include "job/events/EventGroup.h"
 #include "job/list/EventClipboard.h"
+#include "job/list/Numbering.h"
 #include "platform/cgeditor/LayoutQueries.h"
+
+namespace {
+
+/// A popup that has none of its titles is taken at its usual place, beside File.
+constexpr int USUAL_POPUP_POSITION = 1;
+
+HMENU FindPopup(HMENU bar, HMENU found)
+{
+    return found ? found : GetSubMenu(bar, USUAL_POPUP_POSITION);
+}
+
+CurrentEventFacts FactsOfCurrentEvent()
+{
+    const CRollEvent* event = GetCurrentEvent();
+    // A group header stands for its group's first playable event.
+    if (event && event->IsHeader())
+        event = event->m_pGroup->FindNextPlayable();
+    return {.mayBeDeleted = CanDeleteEvent(), .isLayout = event && event->IsPage()};
+}
+
+} // namespace
 
 void UpdateEventCommands(WorkspaceMode workspace)
 {
-    const HMENU menu = g_pMainFrame ? g_pMainFrame->FindJobMenu() : nullptr;
-    if (!menu)
+    const HMENU bar = g_pMainFrame ? GetMenu(g_pMainFrame->m_hWnd) : nullptr;
+    if (!bar)
         return;
-    const auto enable = [menu](UINT id, bool enabled) { EnableMenuItem(menu, id, enabled ? MF_ENABLED : MF_GRAYED); };
-    const bool editsJob = workspace == WORKSPACE_CG || workspace == WORKSPACE_SEQUENCER || workspace == WORKSPACE_STORE;
-    enable(ID_LOG_EVENT, workspace != WORKSPACE_SEQUENCER);
-    enable(ID_CUT_EVENT, editsJob && CanDeleteEvent());
-    enable(ID_COPY_EVENT, editsJob);
-    enable(ID_PASTE_EVENT, editsJob);
+    ApplyEventCommandState(FindPopup(bar, FindJobDropDown(bar)), FindPopup(bar, FindDropDown(bar, "&Tools")),
+                           g_pMainFrame->m_hWnd, workspace, FactsOfCurrentEvent());
 }
 
 void CMainFrame::OnUpdateCommand(CCmdUI& ui)

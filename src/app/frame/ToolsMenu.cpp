@@ -49,10 +49,6 @@ void AddWorkspaces(HMENU menu)
         Add(menu, ID_WORKSPACE_SEQUENCER, "Sequencer\tF11");
         Add(menu, ID_WORKSPACE_STORE, "Digital Store\tF9");
         Add(menu, ID_WORKSPACE_FRAME_GRAB, "Frame Grab\tF7");
-        // The menu reaches every workspace that the edition's tool bar offers.
-        const bool full = !IsTitlerEdition();
-        Add(menu, ID_WORKSPACE_ANIMATION, "Animation Editor\tShift+F6", full && EditionHas(EDITION_ANIMATION));
-        Add(menu, ID_WORKSPACE_LOGO, "Logo Compose\tF8", full && g_chEdition == 'V');
     }
     else if (g_chEdition == 'S') {
         const bool full = !EditionHas(EDITION_TOOLBUND);
@@ -62,11 +58,6 @@ void AddWorkspaces(HMENU menu)
         Add(menu, ID_WORKSPACE_LOGO, "Logo Compose\tF8");
         Add(menu, ID_WORKSPACE_SEQUENCER, "Sequencer\tF11", full);
         AddSeparator(menu, full);
-    }
-    else {
-        // The plain titler's tool bar switches between its page and the logo composer.
-        Add(menu, ID_WORKSPACE_CG, "Character Gen\tF6");
-        Add(menu, ID_WORKSPACE_LOGO, "Logo Compose\tF8");
     }
     Add(menu, ID_FONT_MANAGER, "Font Manager", !IsStoreEdition());
 }

@@ -49,7 +49,10 @@ void OnHostLinkTick();
 /// Forgets a font manager whose window is gone.
 void ForgetVanishedPartner();
 
-/// Posts g_pszOnlineFileList to the Oriska or Tamrik program, in the Harvel setting only, and empties it.
+/// Posts g_pszOnlineFileList to the Oriska or Tamrik program and empties it; outside the Harvel setting it does
+/// nothing and the list stays.
 void HandOverOnlineFileList();
+/// Set while one part of the list is posted: the frame then takes no command.
+extern bool g_bPostingFileList;
 /// The first top-level window whose title begins so, without regard to case.
 HWND FindWindowByTitlePrefix(std::string_view prefix);

@@ -1,6 +1,7 @@
 // The smaller exchanges: paths in global atoms, the still store's message, and the font manager.
 #include "app/AppState.h"
 #include "app/Commands.h"
+#include "app/Edition.h"
 #include "app/Messages.h"
 #include "app/bars/EditorBar.h"
 #include "app/frame/MainFrame.h"
@@ -9,12 +10,14 @@
 #include "app/host/TitleExchange.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
+#include "fontmanager/FontManagerLink.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "platform/controls/ControlLibraries.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/MessageBox.h"
@@ -51,18 +54,35 @@ bool StartFontManager(const std::string& folder)
     return true;
 }
 
+/// Null when the library is missing: the font manager then hears nothing of the frame.
+FontManagerProc FontManagerDialogProc()
+{
+    static const UniqueModule library{REGLoadLibrary(FONT_MANAGER_LIBRARY)};
+    static const auto entry = library ? reinterpret_cast<FontManagerProc>(
+                                            reinterpret_cast<void*>(GetProcAddress(library.get(), FONT_MANAGER_ENTRY)))
+                                      : nullptr;
+    return entry;
+}
+
 } // namespace
+
+bool g_bPostingFileList = false;
 
 void HandOverOnlineFileList()
 {
-    const std::string list = std::exchange(g_pszOnlineFileList, {});
-    if (g_nOemState != OEM_HARVEL || (!FindWindowByTitlePrefix("Oriska") && !FindWindowByTitlePrefix("Tamrik")))
+    // Only the Harvel setting has a program to take the list; elsewhere it stays for a later hand-over.
+    if (g_nOemState != OEM_HARVEL)
         return;
     const CWaitCursor wait;
+    const std::string list = std::exchange(g_pszOnlineFileList, {});
+    if (list.empty() || (!FindWindowByTitlePrefix("Oriska") && !FindWindowByTitlePrefix("Tamrik")))
+        return;
     // Each atom belongs to its receiver.
-    for (const std::string& chunk : SplitFileList(list))
+    for (const std::string& chunk : SplitFileList(list)) {
+        const ScopedValue posting{g_bPostingFileList, true};
         PostMessage(HWND_BROADCAST, g_msgOriskaSaveNotify, reinterpret_cast<WPARAM>(g_pMainFrame->m_hWnd),
                     MAKELPARAM(GlobalAddAtom(chunk.c_str()), ATOM_HOLDS_FILE_LIST));
+    }
 }
 
 LRESULT CMainFrame::OnOriskaLoadNotify(WPARAM atom, LPARAM)
@@ -124,6 +144,10 @@ void CMainFrame::SendToAllEditors(UINT message, WPARAM wParam, LPARAM lParam)
 {
     Send(message, wParam, lParam);
     CGEditorProc(m_hWnd, message, wParam, lParam);
+    // The store edition offers no font manager.
+    const FontManagerProc fontManager = g_chEdition != 'C' ? FontManagerDialogProc() : nullptr;
+    if (fontManager)
+        fontManager(m_hWnd, message, wParam, lParam);
     if (const auto& bar = g_apEditorBar[WORKSPACE_ANIMATION])
         CallEffectsDlg(bar->m_hWnd, message, wParam, lParam);
 }

@@ -187,6 +187,14 @@ void CToolBar::EnableButton(UINT command, bool enable)
         Send(TB_ENABLEBUTTON, command, enable);
 }
 
+void CToolBar::ReleaseButtonAt(size_t position)
+{
+    if (position >= m_buttons.size() || m_buttons[position].kind == ToolButton::Kind::Separator)
+        return;
+    CheckButton(m_buttons[position].command, false);
+    EnableButton(m_buttons[position].command, true);
+}
+
 SIZE CToolBar::CalcFixedLayout(bool)
 {
     RECT last{};

@@ -43,6 +43,8 @@ public:
     bool IsButtonChecked(UINT command) const;
     void CheckButton(UINT command, bool check);
     void EnableButton(UINT command, bool enable);
+    /// Unchecks and enables the button at this place of the row; a separator or a place past the end is ignored.
+    void ReleaseButtonAt(size_t position);
 
     SIZE CalcFixedLayout(bool horizontal) override;
     void OnUpdateCmdUI() override;
