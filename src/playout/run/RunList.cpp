@@ -13,6 +13,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -29,12 +30,45 @@ int ListIndexOf(const CRollEvent& event)
     return line;
 }
 
-std::string LineLabel(const CRollEvent& event)
+// The in time, for an event that has one.
+std::string InTimeText(const CRollEvent& event)
 {
-    const CNameField* name = event.NameField();
-    if (name && !name->GetName().empty())
-        return name->GetName();
-    return (event.IsHeader() ? "Group " : "Item ") + event.NumberText();
+    return !event.IsHeader() && event.FindField(FIELD_IN) ? FormatTimeCode(event.Value(FIELD_IN)) : std::string{};
+}
+
+// Its number, then its name indented below its header's, then a tab and its in time.
+std::string ListLineOf(const CRollEvent& event)
+{
+    constexpr std::string_view GAP = "  ";
+    constexpr std::string_view ITEM_INDENT = "           ";
+    constexpr std::string_view UNNAMED_INDENT = "            ";
+    const std::string number = event.NumberText();
+    const CNameField* nameField = event.NameField();
+    const std::string name = nameField ? nameField->GetName() : std::string{};
+    if (!name.empty()) {
+        const std::string_view indent = event.IsHeader() ? std::string_view{} : ITEM_INDENT;
+        return number + std::string{GAP} + std::string{indent} + name + '\t' + InTimeText(event);
+    }
+    if (nameField && event.IsHeader())
+        return number + std::string{GAP} + "Group " + number + '\t';
+    return number + std::string{UNNAMED_INDENT} + "Item " + number + '\t' + InTimeText(event);
+}
+
+// What follows a line's number, up to its in time.
+std::string LabelFromListLine(std::string_view line)
+{
+    constexpr std::size_t NUMBER_LENGTH = 5;
+    line = line.substr(0, line.rfind('\t'));
+    const std::size_t start = line.find_first_not_of(' ', NUMBER_LENGTH);
+    return start == std::string_view::npos ? std::string{} : std::string{line.substr(start)};
+}
+
+// The number at the start of a line: four figures, or five when the fifth is one.
+std::string_view NumberOfListLine(std::string_view line)
+{
+    constexpr std::size_t SHORT_NUMBER = 4;
+    const bool fiveFigures = line.size() > SHORT_NUMBER && std::isdigit(static_cast<unsigned char>(line[SHORT_NUMBER]));
+    return line.substr(0, fiveFigures ? SHORT_NUMBER + 1 : SHORT_NUMBER);
 }
 
 std::string_view WithoutLeadingZeros(std::string_view number)
@@ -59,13 +93,6 @@ std::string FreeMemoryText()
     return std::to_string(status.ullAvailPhys / KILOBYTE) + "k";
 }
 
-int TextWidth(HDC dc, std::string_view text)
-{
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx;
-}
-
 } // namespace
 
 void CRunPanel::FillEventList()
@@ -73,52 +100,47 @@ void CRunPanel::FillEventList()
     if (!HasWindow())
         return;
     RestartClock();
-    CountLines();
-    InvalidateRect(Item(IDC_RUN_LIST), nullptr, TRUE);
+    FillLines();
     SetDlgItemTextA(m_hWnd, IDC_RUN_FREE_MEMORY, FreeMemoryText().c_str());
     SelectCurrentEvent();
 }
 
-void CRunPanel::CountLines() const
+void CRunPanel::FillLines() const
 {
     const HWND list = Item(IDC_RUN_LIST);
-    if (const int count = CountAllEvents(); count != ListBox_GetCount(list))
-        SendMessageA(list, LB_SETCOUNT, count, 0);
+    SetWindowRedraw(list, FALSE);
+    ListBox_ResetContent(list);
+    // In quarters of a character's width: the in times stand in a column of their own.
+    int tabStops[]{84, 120};
+    ListBox_SetTabStops(list, std::size(tabStops), tabStops);
+    for (const CRollEvent* event : AllEvents())
+        ListBox_AddString(list, ListLineOf(*event).c_str());
+    ListBox_SetCurSel(list, 0);
+    SetWindowRedraw(list, TRUE);
+    InvalidateRect(list, nullptr, TRUE);
 }
 
-void CRunPanel::DrawLine(const DRAWITEMSTRUCT& item) const
+// The page is filled again when it is shown; meanwhile a line must never stand for an event that is gone.
+void CRunPanel::KeepLinesWithJob() const
 {
-    const bool selected = item.itemState & ODS_SELECTED;
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    const CRollEvent* event = EventFromListIndex(static_cast<int>(item.itemID));
-    if (!event)
-        return;
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    if (CountAllEvents() != ListBox_GetCount(Item(IDC_RUN_LIST)))
+        FillLines();
+}
 
-    const int gap = TextWidth(item.hDC, "0");
-    RECT free = item.rcItem;
-    InflateRect(&free, -gap / 2, 0);
-    const auto draw = [&](const std::string& text, UINT format) {
-        DrawTextA(item.hDC, text.c_str(), -1, &free, format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        return TextWidth(item.hDC, text) + gap;
-    };
-    free.left += draw(event->NumberText(), DT_LEFT);
-    if (!event->IsHeader()) {
-        free.left += 2 * gap;
-        // Type is drawn a few pixels wider than it measures, so the in time keeps a whole figure's margin at the
-        // right and is not clipped to its measure.
-        if (event->FindField(FIELD_IN)) {
-            free.right -= gap / 2;
-            free.right -= draw(FormatTimeCode(event->Value(FIELD_IN)), DT_RIGHT | DT_NOCLIP);
-        }
-    }
-    draw(LineLabel(*event), DT_LEFT | DT_END_ELLIPSIS);
+std::string CRunPanel::ListLine(int line) const
+{
+    const HWND list = Item(IDC_RUN_LIST);
+    const int length = ListBox_GetTextLen(list, line);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(std::max(ListBox_GetText(list, line, text.data()), 0));
+    return text;
 }
 
 void CRunPanel::SelectLine(int line) const
 {
-    CountLines();
+    KeepLinesWithJob();
     if (const HWND list = Item(IDC_RUN_LIST); ListBox_GetCurSel(list) != line)
         ListBox_SetCurSel(list, line);
 }
@@ -191,7 +213,8 @@ void CRunPanel::ShowSelectionInBoxes()
 {
     const CRollEvent* event = SelectedEvent();
     const ScopedValue updating{m_bUpdatingBoxes, true};
-    SetDlgItemTextA(m_hWnd, IDC_RUN_LABEL, event ? LineLabel(*event).c_str() : "");
+    const std::string label = event ? LabelFromListLine(ListLine(ListBox_GetCurSel(Item(IDC_RUN_LIST)))) : "";
+    SetDlgItemTextA(m_hWnd, IDC_RUN_LABEL, label.c_str());
     SetDlgItemTextA(m_hWnd, IDC_RUN_NUMBER, event ? event->NumberText().c_str() : "0000");
     // The next key starts a new search.
     for (const int id : {IDC_RUN_LABEL, IDC_RUN_NUMBER})
@@ -225,8 +248,8 @@ void CRunPanel::OnChangeNumber()
     const std::string typed = ItemText(IDC_RUN_NUMBER);
     if (m_bUpdatingBoxes || typed.empty())
         return;
-    FindLine([&](const CRollEvent& event) {
-        return StoreComplexKeyCompare(WithoutLeadingZeros(event.NumberText()), WithoutLeadingZeros(typed));
+    FindLine([&](std::string_view line) {
+        return StoreComplexKeyCompare(WithoutLeadingZeros(NumberOfListLine(line)), WithoutLeadingZeros(typed));
     });
 }
 
@@ -236,20 +259,23 @@ void CRunPanel::OnChangeLabel()
     if (m_bUpdatingBoxes || typed.empty())
         return;
     const std::string pattern = SearchKey(typed + '*');
-    FindLine([&](const CRollEvent& event) { return StoreComplexKeyCompare(SearchKey(LineLabel(event)), pattern); });
+    FindLine(
+        [&](std::string_view line) { return StoreComplexKeyCompare(SearchKey(LabelFromListLine(line)), pattern); });
 }
 
 // Selects the first line that matches, with that line in the middle of the list.
-void CRunPanel::FindLine(const std::function<bool(const CRollEvent&)>& matches)
+void CRunPanel::FindLine(const std::function<bool(std::string_view)>& matches)
 {
-    const std::vector<CRollEvent*> events = AllEvents();
-    const auto found = std::ranges::find_if(events, [&](const CRollEvent* event) { return matches(*event); });
-    if (found == events.end())
-        return;
-    const auto line = static_cast<int>(found - events.begin());
-    SelectLine(line);
+    KeepLinesWithJob();
     const HWND list = Item(IDC_RUN_LIST);
-    if (const int fitting = Height(ClientRectOf(list)) / LineHeight(); line >= fitting)
+    const int count = ListBox_GetCount(list);
+    int line = 0;
+    while (line < count && !matches(ListLine(line)))
+        ++line;
+    if (line >= count)
+        return;
+    SelectLine(line);
+    if (const int fitting = Height(ClientRectOf(list)) / std::max(ListBox_GetItemHeight(list, 0), 1); line >= fitting)
         ListBox_SetTopIndex(list, line - fitting + fitting / 2 + 1);
     SyncSelection();
 }

@@ -97,18 +97,9 @@ bool CRunPanel::OnInitDialog()
         m_keyFilters.push_back(std::make_unique<CRunKeyFilter>(*this, id));
     CheckDlgButton(m_hWnd, IDC_RUN_LIVE_UPDATE, m_bLiveUpdate);
     CheckDlgButton(m_hWnd, IDC_RUN_BY_NUMBER, BST_CHECKED);
-    SendDlgItemMessageA(m_hWnd, IDC_RUN_LIST, LB_SETITEMHEIGHT, 0, LineHeight());
     FillEventList();
     SetTimer(m_hWnd, CLOCK_TIMER, CLOCK_PERIOD_MS, nullptr);
     return false;
-}
-
-int CRunPanel::LineHeight() const
-{
-    constexpr int DIALOG_UNITS = 9;
-    RECT line{0, 0, 0, DIALOG_UNITS};
-    MapDialogRect(m_hWnd, &line);
-    return line.bottom;
 }
 
 void CRunPanel::ReleasePage()
@@ -225,10 +216,6 @@ INT_PTR CALLBACK RunPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TIMER:
         g_pRunPanel->OnTimer(wParam);
         return TRUE;
-    case WM_DRAWITEM:
-        if (wParam == IDC_RUN_LIST)
-            g_pRunPanel->DrawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return wParam == IDC_RUN_LIST;
     default:
         return FALSE;
     }

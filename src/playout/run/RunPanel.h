@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The "Run" page of the sequencer's bar: the operator's face of the play-out engine, and the keeper of a run's state.
@@ -32,8 +33,6 @@ public:
 
     // ---- The list and its search boxes: RunList.cpp
     void FillEventList();
-    // The list holds no texts of its own: each line is drawn from its event.
-    void DrawLine(const DRAWITEMSTRUCT& item) const;
     void SelectCurrentEvent();
     // Selects the event's line, when it has one.
     void SelectLineOf(const CRollEvent* event) const;
@@ -75,9 +74,11 @@ private:
     void OnChangeNumber();
     void OnChangeLabel();
     void OnSelChangeEventList();
-    void FindLine(const std::function<bool(const CRollEvent&)>& matches);
-    int LineHeight() const;
-    void CountLines() const;
+    void FindLine(const std::function<bool(std::string_view line)>& matches);
+    // A line for each event of the job, headers included, whether their groups are expanded or not.
+    void FillLines() const;
+    void KeepLinesWithJob() const;
+    std::string ListLine(int line) const;
     void SelectLine(int line) const;
     void ShowSelectionInBoxes();
     void EnableTakeButtons(bool enable) const;

@@ -131,6 +131,22 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// Wide, because another process's list does not hand over 8-bit text with the length that it gives for it.
+std::vector<std::string> ListBoxLines(HWND list)
+{
+    std::vector<std::string> lines;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (int line = 0; line < count; ++line) {
+        const auto length = std::max<LRESULT>(SendMessageW(list, LB_GETTEXTLEN, line, 0), 0);
+        // Room for the text twice over, whatever unit the length is counted in.
+        std::wstring text(2 * static_cast<std::size_t>(length) + 2, L'\0');
+        const auto copied = SendMessageW(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
+        lines.push_back(Narrow(text));
+    }
+    return lines;
+}
+
 std::string WindowClass(HWND window)
 {
     char name[MAX_PATH]{};

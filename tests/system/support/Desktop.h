@@ -19,6 +19,8 @@ HWND FindControl(HWND parent, int id);
 
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);
+// The lines of a list box that holds texts.
+std::vector<std::string> ListBoxLines(HWND list);
 // The texts of the window and of all its descendants, a line each.
 std::string AllText(HWND window);
 void SetText(HWND window, const std::string& text);
