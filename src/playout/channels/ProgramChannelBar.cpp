@@ -107,7 +107,8 @@ void CProgramChannelBar::LayoutControls()
     if (!HasWindow())
         return;
     LayoutTopRow();
-    LayoutMonitors();
+    // Collapsing shows the first channel's monitor; selecting a channel again brings its own.
+    LayoutMonitors(0);
     LayoutRenderingButtons();
 }
 
@@ -130,10 +131,11 @@ void CProgramChannelBar::LayoutTopRow() const
     }
 }
 
-void CProgramChannelBar::LayoutMonitors() const
+void CProgramChannelBar::LayoutMonitors(int shownAlone) const
 {
     const int top = RectInParent(Monitor(0)).top;
-    const int shownAlone = m_nChannel < ChannelCount() ? m_nChannel : 0;
+    if (shownAlone >= ChannelCount())
+        shownAlone = 0;
     for (int channel = 0; channel < MAX_CHANNELS; ++channel) {
         MoveWindowTo(Monitor(channel),
                      RectAt({MARGIN + (m_bExpanded ? channel * MONITOR_PITCH : 0), top}, MONITOR_SIZE));
@@ -184,7 +186,7 @@ void CProgramChannelBar::SelectChannel(UINT id)
     if (!HasWindow())
         return;
     CheckRadioButton(m_hWnd, IDC_CHANNEL_FIRST, IDC_CHANNEL_LAST, static_cast<int>(id));
-    LayoutMonitors();
+    LayoutMonitors(m_nChannel);
 }
 
 void CProgramChannelBar::OnChannelPanel(UINT id)
@@ -194,10 +196,8 @@ void CProgramChannelBar::OnChannelPanel(UINT id)
         g_pMainFrame->Send(WM_COMMAND, ID_TAKE_TO_VIDEO);
 }
 
-// The monitor shows what is on air, so it is cleared too.
 int CProgramChannelBar::SelectBoardChannel() const
 {
-    SetCtlBitmap(Monitor(m_nChannel), nullptr);
     return ZRP(ZRP_CONTROL, ZRP_CLEAR, m_nChannelMask);
 }
 

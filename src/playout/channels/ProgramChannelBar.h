@@ -43,7 +43,8 @@ private:
     std::optional<int> ChannelOfDrop(const StripDropInfo& drop) const;
     void PlayDroppedImage(const StripDropInfo& drop);
     int BarWidth() const;
-    void LayoutMonitors() const;
+    // While collapsed, only the monitor of channel `shownAlone` (from 0) is on show.
+    void LayoutMonitors(int shownAlone) const;
     void LayoutTopRow() const;
     void LayoutRenderingButtons() const;
     void SetExpanded(bool expanded);

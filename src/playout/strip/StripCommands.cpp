@@ -102,7 +102,7 @@ void CJobList::OnTileCommand(WPARAM wParam)
         OnTileClicked(tile);
     else if (code == KTN_BEGINDRAG || code == KTN_BEGINDRAG_CTRL)
         BeginTileDrag(tile, code == KTN_BEGINDRAG_CTRL);
-    else if (code == BN_DOUBLECLICKED)
+    else if (code == BN_DOUBLECLICKED && LOWORD(wParam) <= IDC_STRIP_TILE_LAST_TAKEN)
         TakeEvent(GetCurrentEvent(), TAKE_MODE_TAKE);
 }
 

@@ -5,6 +5,8 @@
 #define IDC_STRIP_SCROLL 21020
 #define IDC_STRIP_TILE_FIRST 18000
 #define IDC_STRIP_TILE_LAST 18127
+// Tiles past this one take no page to air on a double click.
+#define IDC_STRIP_TILE_LAST_TAKEN 18100
 #define IDB_STRIP_EMPTY_TILE 11095
 
 // The pictures of the drag cursors; their hot spot is the centre.
