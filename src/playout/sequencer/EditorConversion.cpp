@@ -107,7 +107,9 @@ void MakePageStill(CRollEvent& page)
 void SetPageTransition(CRollEvent& page, TransitionIndex to, bool nonKeyedCuts, bool isNew)
 {
     const bool changes = isNew || page.Value(FIELD_TRANSITION) != to;
-    if (IsStillTransition(to))
+    // A page that comes on by a plain transition, or that newly gets the CG effect, starts again as a still page:
+    // only a page that keeps its CG effect keeps the type that the editor gave it.
+    if (IsStillTransition(to) || changes)
         MakePageStill(page);
     if (changes) {
         const bool cuts = to == TRANSITION_CUT || to == TRANSITION_DISSOLVE;
