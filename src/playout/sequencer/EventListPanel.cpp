@@ -85,6 +85,8 @@ void CEventListPanel::OnSize(UINT /*type*/, int /*cx*/, int /*cy*/)
     const int line = m_nTopRow + m_nCursorLine;
     const bool lineWasInView = m_nCursorLine >= 1 && m_nCursorLine <= m_nVisibleRows;
     LayoutControls();
+    // A list that now fits goes back to its top first.
+    UpdateScrollBar();
     if (lineWasInView)
         ScrollToLine(line);
     UpdateScrollBar();
@@ -98,7 +100,20 @@ int CEventListPanel::LastTopRow() const
 
 void CEventListPanel::UpdateScrollBar()
 {
+    if (m_nTopRow > 0 && CountVisibleRows() < m_nVisibleRows)
+        ReturnToTop();
     ScrollTo(m_nTopRow);
+}
+
+// Once every row fits again, the list and the job strip start again from their first line.
+void CEventListPanel::ReturnToTop()
+{
+    if (g_pJobStripSite)
+        g_pJobStripSite->SelectItem(1, 0, true);
+    m_nTopRow = 0;
+    m_nCursorLine = 1;
+    EnsureVisible(1);
+    Invalidate(false);
 }
 
 // The current line stays on its event, in view or not.
@@ -121,27 +136,55 @@ void CEventListPanel::ScrollToLine(int line)
     ScrollTo(std::clamp(m_nTopRow, line - std::max(m_nVisibleRows, 1), line - 1));
 }
 
+// The current line is a place in the view: scrolling carries other rows past it, and only at the ends of the list
+// does it move itself. The selection stays as it was.
 void CEventListPanel::OnVScroll(UINT code, UINT position, HWND /*scrollBar*/)
 {
+    const int page = std::max(m_nVisibleRows, 1);
+    const int lastTopRow = LastTopRow();
+    int top = m_nTopRow;
+    int cursor = m_nCursorLine;
+    // At the top of the list the current line goes up instead.
+    const auto up = [&](int rows) {
+        if (top > 0)
+            top = std::max(top - rows, 0);
+        else
+            cursor = std::max(cursor - 1, 1);
+    };
     switch (code) {
     case SB_LINEUP:
-        return ScrollTo(m_nTopRow - 1);
+        up(1);
+        break;
     case SB_LINEDOWN:
-        return ScrollTo(m_nTopRow + 1);
+        top = std::min(top + 1, lastTopRow);
+        break;
     case SB_PAGEUP:
-        return ScrollTo(m_nTopRow - m_nVisibleRows);
+        up(page);
+        break;
     case SB_PAGEDOWN:
-        return ScrollTo(m_nTopRow + m_nVisibleRows);
+        top = std::min(top + page, lastTopRow);
+        break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        return ScrollTo(static_cast<int>(position) - 1);
+        top = std::clamp(static_cast<int>(position) - 1, 0, lastTopRow);
+        break;
     case SB_TOP:
-        return ScrollTo(0);
+        top = 0;
+        cursor = 1;
+        break;
     case SB_BOTTOM:
-        return ScrollTo(LastTopRow());
+        top = lastTopRow;
+        cursor = page;
+        break;
     default:
         return;
     }
+    if (top == m_nTopRow && cursor == m_nCursorLine)
+        return;
+    m_nTopRow = top;
+    m_nCursorLine = cursor;
+    UpdateScrollBar();
+    Invalidate(false);
 }
 
 LRESULT CEventListPanel::OnMouseWheel(WPARAM wParam, LPARAM)

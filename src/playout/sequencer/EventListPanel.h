@@ -59,9 +59,11 @@ private:
     void LayoutControls();
     RECT RowArea() const;
     int LastTopRow() const;
+    void ReturnToTop();
     void ScrollTo(int topRow);
     void TellFollowers() const;
     void LayoutColumns(int labelWidth) const;
+    void LayoutFooterLabels(int numberWidth, int labelWidth, int effectWidth) const;
     void DrawRows(HDC dc);
     void FitHeadingsToRows() const;
     void DrawNumberLabels() const;

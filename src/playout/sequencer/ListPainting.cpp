@@ -23,11 +23,8 @@ constexpr int CELL_SPACING = 2;
 constexpr int DESIGN_LABEL_WIDTH = 120;
 constexpr int DESIGN_EFFECT_WIDTH = 72;
 
-// Each column's heading and footer label.
-constexpr std::pair<int, int> COLUMN_LABELS[] = {{IDC_HEADING_NUMBER, IDC_FOOTER_NUMBER},
-                                                 {IDC_HEADING_LABEL, IDC_FOOTER_NAME},
-                                                 {IDC_HEADING_EFFECT, IDC_FOOTER_EFFECT},
-                                                 {IDC_HEADING_OPTIONS, IDC_FOOTER_REST}};
+// Each column's heading.
+constexpr int COLUMN_LABELS[] = {IDC_HEADING_NUMBER, IDC_HEADING_LABEL, IDC_HEADING_EFFECT, IDC_HEADING_OPTIONS};
 
 void Place(HWND control, const RECT& place)
 {
@@ -75,14 +72,41 @@ void CEventListPanel::LayoutControls()
 void CEventListPanel::LayoutColumns(int labelWidth) const
 {
     const RECT header = RectInParent(Item(IDC_LIST_HEADER));
-    const RECT footer = RectInParent(Item(IDC_LIST_FOOTER));
     const int widths[] = {ScaleColumn(NUMBER_COLUMN_WIDTH), labelWidth, ScaleColumn(DESIGN_EFFECT_WIDTH), header.right};
     LONG left = 0;
     for (size_t column = 0; column < std::size(widths); ++column) {
         const LONG right = std::min(left + widths[column] + CELL_SPACING, header.right);
-        Place(Item(COLUMN_LABELS[column].first), {left, header.top, right, header.bottom});
-        Place(Item(COLUMN_LABELS[column].second), {left, footer.top, right, footer.bottom});
+        Place(Item(COLUMN_LABELS[column]), {left, header.top, right, header.bottom});
         left = right;
+    }
+    LayoutFooterLabels(widths[0], widths[1], widths[2]);
+}
+
+// The footer names the current event in labels of their own heights, centred in the footer: its number under the
+// number column, its name across the label and effect columns, and its transition after that.
+void CEventListPanel::LayoutFooterLabels(int numberWidth, int labelWidth, int effectWidth) const
+{
+    constexpr int NARROWER = 2;
+    constexpr int GAP = 4;
+    constexpr int REST_WIDTH = 380;
+    constexpr int PAD = 3;
+    const RECT footer = RectInParent(Item(IDC_LIST_FOOTER));
+    const int limit = ClientRect().right;
+    const int margin = Width(RectInParent(Item(IDC_LIST_SCROLL)));
+    const std::pair<int, int> labels[] = {{IDC_FOOTER_NUMBER, numberWidth - NARROWER},
+                                          {IDC_FOOTER_NAME, labelWidth + effectWidth - NARROWER},
+                                          {IDC_FOOTER_EFFECT, effectWidth - NARROWER},
+                                          {IDC_FOOTER_REST, REST_WIDTH}};
+    int x = RectInParent(Item(IDC_FOOTER_NUMBER)).left;
+    for (const auto& [id, width] : labels) {
+        const HWND label = Item(id);
+        const int height = Height(RectInParent(label));
+        const int y = footer.top + (Height(footer) - height) / 2;
+        // A label that would reach under the scroll bar ends short of it; one that starts past the edge waits there.
+        const int left = std::min(x, limit);
+        const int shown = x > limit || x + width <= limit - margin ? width : limit - x - margin - PAD;
+        Place(label, {left, y, left + std::max(shown, 0), y + height});
+        x += width + GAP;
     }
 }
 
