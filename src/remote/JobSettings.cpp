@@ -92,7 +92,7 @@ void SetEventTime(FieldKind kind, const std::string& argument)
     CTimeCodeField* time = event ? event->TimeField(kind) : nullptr;
     if (argument.empty() || !time)
         return;
-    time->Enter(ParseTimeCode(argument));
+    time->Enter(ParseTimeCode(argument), CTimeCodeField::StartMove::KeepEnd);
     ShowChange(*event);
     ShowStripItemInList();
 }

@@ -61,13 +61,16 @@ void EndPreviousAtStartOf(const CRollEvent& event)
 
 CTimeCodeField::CTimeCodeField(CRollEvent& event, FieldKind kind) : CValueField{event, kind, TIME_WIDTH} {}
 
-void CTimeCodeField::Enter(PackedTimeCode time)
+void CTimeCodeField::Enter(PackedTimeCode time, StartMove move)
 {
     CRollEvent& event = Event();
     if (!Change(NormalizeTimeCode(time)) || !HasAllTimeFields(event))
         return;
     if (Kind() == FIELD_IN) {
-        DeriveEnd(event);
+        if (move == StartMove::KeepEnd)
+            event.TimeField(FIELD_DURATION)->Change(TimeCodeSubtract(event.Value(FIELD_OUT), m_nValue));
+        else
+            DeriveEnd(event);
         EndPreviousAtStartOf(event);
     }
     else if (Kind() == FIELD_DURATION)

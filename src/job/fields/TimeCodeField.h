@@ -14,9 +14,14 @@ public:
     // Stores the time normalised; marks nothing.
     void SetValue(PackedTimeCode time) { m_nValue = NormalizeTimeCode(time); }
 
+    // What a new start does to the event's end.
+    enum class StartMove {
+        KeepLength, // as typed: the end moves with the start
+        KeepEnd,    // as a client sets it: the duration is what lies between the two
+    };
     // Takes a time as if it were typed, and marks what changes. A new start also ends the event before; a new end
     // or duration goes into the wait, so that recalculating the job keeps it.
-    void Enter(PackedTimeCode time);
+    void Enter(PackedTimeCode time, StartMove move = StartMove::KeepLength);
 
     void Draw(RowCursor& row) override;
 

@@ -29,6 +29,10 @@
 
 namespace {
 
+// A drop of several images stops once it has filled this place of a group, which keeps the group's last places for
+// the operator's own items.
+constexpr int LAST_DROPPED_INDEX = 998;
+
 // Calls `place` for each image until it answers false; a long list gets a progress window.
 void ForEachImage(HWND owner, const std::vector<StoreImageRecord>& images,
                   const std::function<bool(const StoreImageRecord&)>& place)
@@ -238,6 +242,10 @@ void CJobList::DropStoreImages(int code, int position, DropCode drop)
             FillCurrentEventFromStore(image, false);
         else
             PlaceImageOnPage(code, *page, image);
+        if (page->m_nIndex >= LAST_DROPPED_INDEX) {
+            ReportNoRoom();
+            return false;
+        }
         return true;
     });
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_FULL);
