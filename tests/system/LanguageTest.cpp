@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -43,6 +44,14 @@ protected:
         }
     }
 
+    // The job that the test put together.
+    void OpenSaved()
+    {
+        Write(m_path);
+        program.Start();
+        program.Control("file", "open", m_path);
+    }
+
     // Two groups: Alpha, Bravo and a comment; Charlie and Delta.
     void OpenShow()
     {
@@ -53,9 +62,7 @@ protected:
         AddGroup(TRIGGER_TIMED);
         AddPage("Charlie");
         AddPage("Delta");
-        Write(m_path);
-        program.Start();
-        program.Control("file", "open", m_path);
+        OpenSaved();
     }
 
     // Stills 1 to 3 are red, green and blue, with the titles Rose, Grass and Azure. Pasted, each gets a file name of
@@ -193,6 +200,63 @@ TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
         EXPECT_TRUE(holds(*FindEvent(2, 2)));
         EXPECT_EQ(FindEvent(2, 3)->Label(), "Delta");
     }
+}
+
+// A client's times, whatever the trigger: the start moves alone, so that the duration is what lies between it and the
+// end; the end and the duration each give the other; and the page before ends where this one starts.
+TEST_F(Language, TimesSetByAClientFollowFromEachOther)
+{
+    AddGroup(TRIGGER_MANUAL);
+    AddPage("Alpha");
+    AddPage("Bravo");
+    OpenSaved();
+    const struct {
+        const char* object;
+        const char* argument;
+        const char* in;
+        const char* out;
+        const char* duration;
+    } steps[]{
+        {"out", "10:00:10:00", "00:00:00:00", "10:00:10:00", "10:00:10:00"},
+        {"in", "10:00:00:00", "10:00:00:00", "10:00:10:00", "00:00:10:00"},
+        {"duration", "00:00:05:00", "10:00:00:00", "10:00:05:00", "00:00:05:00"},
+    };
+    program.Set("module", "cg");
+    for (const auto& [object, argument, in, out, duration] : steps) {
+        SCOPED_TRACE(Format("set %s %s", object, argument));
+        program.Set("jobposition", "2");
+        program.Set(object, argument);
+        // Opening with this prompt mode saves first, and then the job is read again as it was saved.
+        program.Remote().Call("FileIO", {1L, m_path, 1L});
+        Read(m_path);
+        const CRollEvent& page = *FindEvent(1, 3);
+        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_IN)), in);
+        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_OUT)), out);
+        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_DURATION)), duration);
+    }
+    EXPECT_EQ(FormatTimeCode(FindEvent(1, 2)->Value(FIELD_OUT)), "10:00:00:00");
+}
+
+// Stills dropped into a group stop once one of them fills the group's last place but one, with a message.
+TEST_F(Language, StillsDroppedIntoAFullGroupStopWithAMessage)
+{
+    constexpr int PAGES = 996;
+    AddGroup(TRIGGER_MANUAL);
+    for (int page = 0; page < PAGES; ++page)
+        AddEvent(EVENT_LAYOUT);
+    OpenSaved();
+    FillStore();
+    program.Set("module", "cg");
+    program.Set("jobposition", std::to_string(PAGES));
+    // The drop waits for the message to be answered, so another client makes it.
+    std::jthread client{[] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        AutomationClient{}.TryCall("CGControl", {std::string{"set"}, std::string{"foldertojob"}, std::string{"0"}});
+        CoUninitialize();
+    }};
+    program.Answer("You cannot have more than 1000 items per group header", IDOK);
+    client.join();
+    EXPECT_EQ(program.Get("total"), std::to_string(PAGES + 1));
 }
 
 TEST_F(Language, ValuesOutOfRangeChangeNothing)
@@ -376,8 +440,12 @@ TEST_F(Language, PutsStillsAndPagesOnAir)
     FillStore();
     // With the toggle on Preview, the selected still goes to the channel's monitor and not to air.
     Say({{"find", "", "3"}, {"set", "previewbutton", "on"}, {"set", "previewbutton"}});
-    EXPECT_EVENTUALLY(Middle(ScreenPicture(program.Item(IDC_CHANNEL_MONITOR_FIRST))), BLUE);
+    const HWND monitor = program.Item(IDC_CHANNEL_MONITOR_FIRST);
+    EXPECT_EVENTUALLY(Middle(ScreenPicture(monitor)), BLUE);
     EXPECT_EQ(Centre(), PIXEL_BLACK);
+    // CLR blanks the channel's output; its monitor keeps what the operator put there.
+    program.Set("clear");
+    EXPECT_EQ(Middle(ScreenPicture(monitor)), BLUE);
     program.Set("previewbutton", "off");
     program.Control("take", "start", "1");
     EXPECT_EVENTUALLY(Centre(), RED);

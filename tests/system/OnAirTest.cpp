@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -314,6 +316,38 @@ TEST_F(OnAir, TheRunListDrawsEachInTimeWhole)
     EXPECT_EVENTUALLY(endsAlike(), true) << testing::PrintToString(inkColumns());
 }
 
+// The run list's lines are texts that anyone can read from the list: an event's number, its label indented below its
+// header's, and after a tab its in time; a line without a name is labelled by its number.
+TEST_F(OnAir, TheRunListHasALineOfTextForEveryEvent)
+{
+    const PackedTimeCode in = PackTimeCode(0, 0, 5, 0);
+    AddGroup(TRIGGER_TIME_CODE, "News");
+    AddPage("Intro").SetValue(FIELD_IN, in);
+    AddEvent(EVENT_LAYOUT).SetValue(FIELD_IN, in);
+    AddGroup(TRIGGER_TIME_CODE).NameField()->SetName("");
+    AddPage("Outro").SetValue(FIELD_IN, in);
+    const std::string path = program.File("LINES.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+    program.Set("module", "sequencer");
+    program.Set("online", "on");
+
+    const HWND list = program.Item(IDC_RUN_LIST);
+    const std::vector<std::string> lines{
+        "00000  News\t",        "00001             Intro\t00:00:05:00", "00002            Item 00002\t00:00:05:00",
+        "01000  Group 01000\t", "01001             Outro\t00:00:05:00",
+    };
+    EXPECT_EVENTUALLY(ListBoxLines(list), lines);
+
+    // A line's label and number go into the search boxes.
+    for (const auto& [line, label, number] : {std::tuple{2, "Item 00002", "00002"}, {3, "Group 01000", "01000"}}) {
+        SendMessage(list, LB_SETCURSEL, line, 0);
+        SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
+        EXPECT_EVENTUALLY(WindowText(program.Item(IDC_RUN_LABEL)), label);
+        EXPECT_EQ(WindowText(program.Item(IDC_RUN_NUMBER)), number);
+    }
+}
+
 // Each label of the run panel fits its box on one line, in the panel's type, so none is wrapped out of sight.
 TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
 {
@@ -326,19 +360,22 @@ TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
                   .lfFaceName = "MS Shell Dlg 2"};
     const UniqueFont font{CreateFontIndirectA(&type)};
     const ScopedSelect selected{screen, font.get()};
-    int labels = 0;
+    std::set<std::string> labels;
     for (const HWND label : DescendantsOf(panel)) {
         const std::string text = WindowText(label);
         if (WindowClass(label) != "Static" || text.empty())
             continue;
-        ++labels;
+        labels.insert(text);
         SIZE extent{};
         GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
         RECT box{};
         GetClientRect(label, &box);
         EXPECT_LE(extent.cx, box.right) << text;
     }
-    EXPECT_GT(labels, 0);
+    for (const char* label :
+         {"Time Code:", "Elapsed Time:", "Time Left:", "Free RAM:", "Status:", "PREVIEW", "Preview Output", "Run"})
+        EXPECT_TRUE(labels.contains(label)) << label;
+    EXPECT_EQ(WindowText(program.Item(IDC_RUN_TAKE_NEXT)), "Take ");
 }
 
 // While the run waits for the space bar the operator sees its time pass.
@@ -566,6 +603,44 @@ TEST_F(OnAir, AClickWhileTheFilesAreMadeAsksAndNoLetsEveryFileBeMade)
     program.Answer("Are You Sure", IDNO);
     EXPECT_EVENTUALLY(std::ssize(OnlineFiles()), MANY_PAGES);
     EXPECT_EVENTUALLY(program.Get("online"), "1");
+}
+
+// A double click on a tile takes the current page to air, but only on the tiles up to 18100; the last tiles only
+// select. The two pages go to two channels, so that a take of the first stays in sight while the second is awaited.
+TEST_F(OnAir, OnlyTheFirstTilesTakeOnADoubleClick)
+{
+    OpenJob(TRIGGER_MANUAL);
+    ClearOutputs();
+    const auto doubleClick = [&](int tile) {
+        PostMessage(program.Frame(), WM_COMMAND, MAKEWPARAM(tile, BN_DOUBLECLICKED), 0);
+    };
+    program.Set("jobposition", "1");
+    doubleClick(IDC_STRIP_TILE_LAST_TAKEN + 10);
+    program.Set("jobposition", "2");
+    doubleClick(IDC_STRIP_TILE_LAST_TAKEN);
+    EXPECT_EVENTUALLY(Shown()[ChannelOf(1)], COLOURS[1]);
+    EXPECT_EQ(Shown()[ChannelOf(0)], PIXEL_BLACK);
+}
+
+// Collapsed, the bar shows the first channel's monitor until a channel is chosen again.
+TEST_F(OnAir, TheCollapsedChannelBarShowsTheFirstMonitorUntilAChannelIsChosen)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const HWND bar = GetParent(program.Item(IDC_CHANNEL_MONITOR_FIRST));
+    const auto shownMonitors = [&] {
+        std::vector<int> shown;
+        for (int channel = 0; channel < CHANNELS; ++channel) {
+            if (IsWindowVisible(GetDlgItem(bar, IDC_CHANNEL_MONITOR_FIRST + channel)))
+                shown.push_back(channel);
+        }
+        return shown;
+    };
+    program.Command(IDC_CHANNEL_EXPAND);
+    program.Command(IDC_CHANNEL_FIRST + 2);
+    program.Command(IDC_CHANNEL_COLLAPSE);
+    EXPECT_EVENTUALLY(shownMonitors(), std::vector{0});
+    program.Command(IDC_CHANNEL_FIRST + 1);
+    EXPECT_EVENTUALLY(shownMonitors(), std::vector{1});
 }
 
 } // namespace

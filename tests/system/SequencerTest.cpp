@@ -4,6 +4,8 @@
 #include "job/ControlIds.h"
 #include "job/RowStyle.h"
 #include "platform/cgeditor/LayoutQueries.h"
+#include "platform/toolkit/TabHost.h"
+#include "playout/run/RunIds.h"
 #include "playout/sequencer/SequencerIds.h"
 #include "registry/RegistryFile.h"
 #include "registry/RegistryIds.h"
@@ -326,6 +328,18 @@ TEST_F(Sequencer, ConversionsAskOrRefuse)
     }
 }
 
+// A page that newly gets the CG effect is laid out as a still page again, whatever type the editor had given it.
+TEST_F(Sequencer, APageConvertedToTheCgEffectStartsAsAStill)
+{
+    Build("[One] A");
+    AddPage("Roll", TITLE_ROLL);
+    Open();
+    Select(3);
+    Choose(IDC_EVENT_TRANSITION, TRANSITION_CG_EFFECT);
+    EXPECT_EVENTUALLY(SavedValues(FIELD_TRANSITION).back(), TRANSITION_CG_EFFECT);
+    EXPECT_EQ(CGDLL_getLayoutType(&FindEvent(1, 3)->m_pLayout), TITLE_STILL);
+}
+
 TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)
 {
     {
@@ -417,6 +431,94 @@ TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
         EXPECT_EQ(event->Label(), std::to_string(event->m_nIndex - 1));
         EXPECT_EQ(event->Value(FIELD_WAIT), event->Label() == "42" ? 7 : 0) << event->Label();
     }
+}
+
+// The current line is a place in the list's view: a scroll carries the rows past it, and at the ends of the list it
+// moves itself. The run page, brought to the front, selects the event of that line.
+TEST_F(Sequencer, AtTheEndsOfTheListAScrollMovesTheCurrentLine)
+{
+    constexpr int PAGES = 60;
+    Build("[One]");
+    for (int page = 1; page <= PAGES; ++page)
+        AddPage(std::to_string(page));
+    Open();
+    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
+    const HWND runList = FindControl(program.Frame(), IDC_RUN_LIST);
+    const auto currentOnRunPage = [&] {
+        SendMessage(GetParent(runList), TKM_TABSHOW, 0, 0);
+        const auto line = SendMessage(runList, LB_GETCURSEL, 0, 0);
+        const std::vector<std::string> lines = ListBoxLines(runList);
+        if (line < 0 || line >= std::ssize(lines))
+            return std::string{};
+        // The label: what follows the number, up to the in time.
+        const std::string& text = lines[line];
+        const std::size_t label = text.find_first_not_of(' ', 5);
+        return label == std::string::npos ? std::string{} : text.substr(label, text.rfind('\t') - label);
+    };
+    Select(3);
+    ASSERT_EQ(currentOnRunPage(), "2");
+    const struct {
+        int code;
+        std::string current;
+    } scrolls[]{
+        // At the top the line goes up instead.
+        {SB_LINEUP, "1"},
+        // The last visible row, at the end of the list.
+        {SB_BOTTOM, std::to_string(PAGES).c_str()},
+        // The header's line, which stands for its first page.
+        {SB_TOP, "1"},
+    };
+    for (const auto& [code, current] : scrolls) {
+        SCOPED_TRACE(code);
+        SendMessage(GetParent(scrollBar), WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(scrollBar));
+        EXPECT_EQ(currentOnRunPage(), current);
+    }
+}
+
+// Once every row fits again, the list goes back to its top with line 1 current, and the job strip to its first tile.
+TEST_F(Sequencer, AListThatFitsAgainStartsFromItsTop)
+{
+    constexpr int PAGES = 30;
+    Build("[One]");
+    for (int page = 1; page <= PAGES; ++page)
+        AddPage(std::to_string(page));
+    Open();
+    ShowWindow(program.Frame(), SW_RESTORE);
+    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
+    const HWND list = GetParent(scrollBar);
+    // Roughly: the footer takes a row of its own.
+    const auto rowsInView = [&] { return (ScreenRect(list).bottom - Row(1).y) / g_nRowHeight - 1; };
+    ASSERT_LT(rowsInView(), PAGES) << "the list must scroll at first";
+    SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), reinterpret_cast<LPARAM>(scrollBar));
+    Select(rowsInView() - 1);
+    ASSERT_NE(program.Get("jobposition"), "1");
+
+    ShowWindow(program.Frame(), SW_MAXIMIZE);
+    ASSERT_EVENTUALLY(rowsInView() > PAGES, true) << "the list must fit once the frame is as large as the screen";
+    EXPECT_EVENTUALLY(program.Get("jobposition"), "1");
+    AwaitSelection({1});
+}
+
+// The footer's labels name the current event, each at its own height in the middle of the footer: the number under
+// the number column, the name across the label and effect columns, the transition after it.
+TEST_F(Sequencer, TheFooterLabelsStandInTheMiddleOfTheFooter)
+{
+    Open("[One] A B");
+    Select(2);
+    const RECT footer = ScreenRect(program.Item(IDC_LIST_FOOTER));
+    const RECT effectHeading = ScreenRect(program.Item(IDC_HEADING_EFFECT));
+    LONG left = footer.left;
+    for (const int id : {IDC_FOOTER_NUMBER, IDC_FOOTER_NAME, IDC_FOOTER_EFFECT}) {
+        SCOPED_TRACE(id);
+        const RECT label = ScreenRect(FindControl(program.Frame(), id));
+        EXPECT_LT(label.bottom - label.top, footer.bottom - footer.top);
+        EXPECT_LE(std::abs((label.top - footer.top) - (footer.bottom - label.bottom)), 1);
+        EXPECT_GT(label.left, left);
+        left = label.right;
+    }
+    EXPECT_GT(ScreenRect(FindControl(program.Frame(), IDC_FOOTER_NAME)).right,
+              (effectHeading.left + effectHeading.right) / 2);
+    EXPECT_EQ(WindowText(FindControl(program.Frame(), IDC_FOOTER_NAME)), "A");
 }
 
 TEST_F(Sequencer, OnlyOkStoresTheTimeCodeOffset)
