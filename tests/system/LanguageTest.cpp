@@ -203,13 +203,14 @@ TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
 }
 
 // A client's times, whatever the trigger: the start moves alone, so that the duration is what lies between it and the
-// end; the end and the duration each give the other; and the page before ends where this one starts.
+// end; the end and the duration each give the other; and the page before ends where this one starts. In the
+// sequencer the times of a timed group are worked out again from the lengths and waits, and keep what was set.
 TEST_F(Language, TimesSetByAClientFollowFromEachOther)
 {
-    AddGroup(TRIGGER_MANUAL);
-    AddPage("Alpha");
-    AddPage("Bravo");
-    OpenSaved();
+    const struct {
+        int trigger;
+        const char* module;
+    } cases[]{{TRIGGER_MANUAL, "cg"}, {TRIGGER_TIMED, "sequencer"}};
     const struct {
         const char* object;
         const char* argument;
@@ -221,20 +222,31 @@ TEST_F(Language, TimesSetByAClientFollowFromEachOther)
         {"in", "10:00:00:00", "10:00:00:00", "10:00:10:00", "00:00:10:00"},
         {"duration", "00:00:05:00", "10:00:00:00", "10:00:05:00", "00:00:05:00"},
     };
-    program.Set("module", "cg");
-    for (const auto& [object, argument, in, out, duration] : steps) {
-        SCOPED_TRACE(Format("set %s %s", object, argument));
-        program.Set("jobposition", "2");
-        program.Set(object, argument);
-        // Opening with this prompt mode saves first, and then the job is read again as it was saved.
-        program.Remote().Call("FileIO", {1L, m_path, 1L});
-        Read(m_path);
-        const CRollEvent& page = *FindEvent(1, 3);
-        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_IN)), in);
-        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_OUT)), out);
-        EXPECT_EQ(FormatTimeCode(page.Value(FIELD_DURATION)), duration);
+    program.Start();
+    for (const auto& [trigger, module] : cases) {
+        SCOPED_TRACE(module);
+        DeleteGroups();
+        AddGroup(trigger);
+        AddPage("Alpha");
+        AddPage("Bravo");
+        const std::string path = program.File(Format("TIMES %d.TLJ", trigger));
+        Write(path);
+        program.Control("file", "open", path);
+        program.Set("module", module);
+        for (const auto& [object, argument, in, out, duration] : steps) {
+            SCOPED_TRACE(Format("set %s %s", object, argument));
+            program.Set("jobposition", "2");
+            program.Set(object, argument);
+            // Opening with this prompt mode saves first, and then the job is read again as it was saved.
+            program.Remote().Call("FileIO", {1L, path, 1L});
+            Read(path);
+            const CRollEvent& page = *FindEvent(1, 3);
+            EXPECT_EQ(FormatTimeCode(page.Value(FIELD_IN)), in);
+            EXPECT_EQ(FormatTimeCode(page.Value(FIELD_OUT)), out);
+            EXPECT_EQ(FormatTimeCode(page.Value(FIELD_DURATION)), duration);
+        }
+        EXPECT_EQ(FormatTimeCode(FindEvent(1, 2)->Value(FIELD_OUT)), "10:00:00:00");
     }
-    EXPECT_EQ(FormatTimeCode(FindEvent(1, 2)->Value(FIELD_OUT)), "10:00:00:00");
 }
 
 // Stills dropped into a group stop once one of them fills the group's last place but one, with a message.

@@ -68,7 +68,7 @@ void CTimeCodeField::Enter(PackedTimeCode time, StartMove move)
         return;
     if (Kind() == FIELD_IN) {
         if (move == StartMove::KeepEnd)
-            event.TimeField(FIELD_DURATION)->Change(TimeCodeSubtract(event.Value(FIELD_OUT), m_nValue));
+            WaitOutDuration(event, FramesOf(event, FIELD_OUT) - FramesOf(event, FIELD_IN));
         else
             DeriveEnd(event);
         EndPreviousAtStartOf(event);

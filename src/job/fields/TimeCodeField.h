@@ -17,7 +17,7 @@ public:
     // What a new start does to the event's end.
     enum class StartMove {
         KeepLength, // as typed: the end moves with the start
-        KeepEnd,    // as a client sets it: the duration is what lies between the two
+        KeepEnd,    // as a client sets it: the duration is what lies between the two, and goes into the wait
     };
     // Takes a time as if it were typed, and marks what changes. A new start also ends the event before; a new end
     // or duration goes into the wait, so that recalculating the job keeps it.
