@@ -1,11 +1,13 @@
 // The CG editor's lists and pages, the animation editor and the logo composer, as far as the output.
 
 #include "app/Commands.h"
+#include "job/ControlIds.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/TitleType.h"
 #include "platform/cgeditor/ui/AttributeIds.h"
 #include "platform/effects/EffectsIds.h"
 #include "platform/image/PictureFile.h"
+#include "platform/recorddb/RecordDb.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "tests/system/support/Stills.h"
 
@@ -127,6 +129,45 @@ TEST_F(Editors, TheSampleAnimationIsImportedWithItsLengthAndPlays)
     EXPECT_EQ(WindowText(FindControl(program.Frame(), IDC_CG_LENGTH)), "25");
     program.Command(ID_TAKE_TO_VIDEO);
     EXPECT_EVENTUALLY(RightmostOnAir(AMBER), 89);
+}
+
+// An animation whose table holds this many records, and nothing in them.
+void WriteAnimation(const std::string& path, int records)
+{
+    const UniqueDb file{DbOpen(path)};
+    const UniqueDb table{DbOpenTable(file.get(), "ForwardFrames", true)};
+    DbTransaction transaction{file.get()};
+    const Bytes record(1, 0);
+    for (int key = 0; key < records; ++key)
+        ASSERT_TRUE(DbWrite(table.get(), static_cast<DbKey>(key), record));
+    ASSERT_TRUE(transaction.Commit());
+}
+
+// Two records open the table and two close it, and each frame has two.
+TEST_F(Editors, AnImportedAnimationGivesThePageTheLengthOfItsTableUnlessThatIsTooShort)
+{
+    const struct {
+        int records;
+        std::string file;
+        std::string frames;
+    } imports[]{
+        {100, "long.pxa", "48"},
+        {2, "short.pxa", "48"},
+        {4, "bare.pxa", "0"},
+    };
+    // The length goes into the page that the editor has put.
+    AwaitFocus(program.Window(ProgramWindow::CgEditor));
+    TypeText("Page");
+    Await("the page", [&] { return program.Get("jobimage").ends_with("Page"); });
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    const HWND frames = program.Item(IDC_EVENT_FRAMES);
+    for (const auto& animation : imports) {
+        WriteAnimation(program.File(animation.file), animation.records);
+        program.Post(ID_IMPORT_ANIMATION);
+        EXPECT_EQ(program.OfferedFileName(), "*.pxa");
+        program.AnswerFileDialog(program.File(animation.file));
+        EXPECT_EVENTUALLY(WindowText(frames), animation.frames) << animation.records;
+    }
 }
 
 TEST_F(Editors, ThePageTabOffersRemoveOnlyWhileThePageHasABackground)

@@ -267,7 +267,7 @@ void Program::Answer(const std::string& text, int button) const
     Await("the dialog to close", [&] { return !IsWindowVisible(dialog); });
 }
 
-void Program::AnswerFileDialog(const std::string& path) const
+std::pair<HWND, HWND> Program::AwaitFileDialog() const
 {
     HWND dialog = nullptr;
     HWND name = nullptr;
@@ -281,6 +281,17 @@ void Program::AnswerFileDialog(const std::string& path) const
             return IsDialog(window) && name;
         });
     });
+    return {dialog, name};
+}
+
+std::string Program::OfferedFileName() const
+{
+    return WindowText(AwaitFileDialog().second);
+}
+
+void Program::AnswerFileDialog(const std::string& path) const
+{
+    const auto [dialog, name] = AwaitFileDialog();
     SetText(name, path);
     PostMessage(dialog, WM_COMMAND, IDOK, 0);
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The codes of the automation method GetWindow.
@@ -91,6 +92,8 @@ public:
     void Answer(const std::string& text, int button) const;
     // Waits for the system's file dialog, enters the path and accepts it.
     void AnswerFileDialog(const std::string& path) const;
+    // Waits for the system's file dialog and answers the name that it offers at first.
+    std::string OfferedFileName() const;
 
     // An output window by its title ("Program 1", "Preview"), lifted above the others so that it can be read.
     HWND Output(const std::string& title = "Program 1") const;
@@ -98,6 +101,8 @@ public:
 
 private:
     void RequireRunning() const;
+    // The file dialog and its name box.
+    std::pair<HWND, HWND> AwaitFileDialog() const;
 
     ScratchFolder m_folder;
     UniqueHandle m_process;

@@ -50,12 +50,17 @@ bool IsAnimationPath(const std::string& path)
     return HasExtension(path, EXTENSION);
 }
 
-std::optional<int> AnimationLength(const std::string& path)
+std::optional<int> CountedAnimationLength(const std::string& path)
 {
     const UniqueDb file{DbOpenToRead(path)};
     const UniqueDb table{DbOpenTable(file.get(), FRAMES_TABLE)};
-    const int length = LengthOf(table.get());
-    return length > 0 ? std::optional{length} : std::nullopt;
+    return table ? std::optional{LengthOf(table.get())} : std::nullopt;
+}
+
+std::optional<int> AnimationLength(const std::string& path)
+{
+    const std::optional<int> length = CountedAnimationLength(path);
+    return length > 0 ? length : std::nullopt;
 }
 
 std::optional<AnimationClip> ReadAnimation(const std::string& path)

@@ -28,8 +28,10 @@ struct AnimationClip {
 
 bool IsAnimationPath(const std::string& path);
 
-// The length in frames, by the number of records alone. Nothing without the file or its table, or when that is too
-// short to hold a frame.
+// The length in frames, by the number of records alone: 0 for a table of the framing records only, and negative for
+// one shorter than that. Nothing without the file or its table.
+std::optional<int> CountedAnimationLength(const std::string& path);
+// As CountedAnimationLength, but nothing unless that is a frame or more.
 std::optional<int> AnimationLength(const std::string& path);
 
 // Nothing unless it has a frame.
