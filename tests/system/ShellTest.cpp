@@ -135,6 +135,18 @@ TEST_F(Shell, EachWorkspaceHasItsOwnBarsAndMenuAndOpensOnce)
     EXPECT_EQ(WorkspaceBars(), (Ids{IDW_EDIT_DIALOG_BAR, IDW_CG_TOOLBAR})) << "a bar that was switched off stays off";
 }
 
+// A DVE event without a picture of its own is shown by this one.
+TEST_F(Shell, TheProgramCarriesThePictureOfADveWithoutOne)
+{
+    const UniqueModule module{LoadLibraryExA(program.File("tessaly.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    ASSERT_TRUE(module);
+    const UniqueBitmap picture{static_cast<HBITMAP>(LoadImageA(module.get(), "ERRORDVE", IMAGE_BITMAP, 0, 0, 0))};
+    ASSERT_TRUE(picture);
+    BITMAP size{};
+    GetObject(picture.get(), sizeof size, &size);
+    EXPECT_EQ(std::pair(size.bmWidth, size.bmHeight), std::pair(80L, 60L));
+}
+
 TEST_F(Shell, TheStoresCountsLeaveTheStatusBarWithTheStore)
 {
     program.Start();

@@ -3,6 +3,7 @@
 #include "job/ValueTables.h"
 #include "platform/board/PatternPictures.h"
 #include "platform/framework/WindowTools.h"
+#include "platform/framework/Wnd.h"
 #include "platform/image/Bitmaps.h"
 
 #include <algorithm>
@@ -119,12 +120,6 @@ void DrawSourceSymbol(HDC dc, const RECT& cell, int source, bool lit)
 
 UniqueBitmap MakeMissingDvePicture()
 {
-    RECT area{0, 0, 80, 60};
-    UniqueBitmap bitmap = BitmapFromPicture(Picture{area.right, area.bottom, MakePixel(96, 24, 24)});
-    const MemoryDC dc{nullptr, bitmap.get()};
-    const ScopedSelect font{dc, GetStockObject(DEFAULT_GUI_FONT)};
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(255, 255, 255));
-    DrawTextA(dc, "No DVE", -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    return bitmap;
+    return UniqueBitmap{static_cast<HBITMAP>(
+        LoadImageA(ResourceModule(), MISSING_DVE_BITMAP, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
 }

@@ -19,5 +19,8 @@ void DrawPatternPicture(HDC dc, const RECT& cell, int pattern);
 void DrawExpandArrow(HDC dc, const RECT& cell, bool expanded);
 void DrawSourceSymbol(HDC dc, const RECT& cell, int source, bool lit);
 
-// The thumbnail of a DVE event that has no picture.
+// The bitmap resource that stands for the picture of a DVE event that has none.
+constexpr char MISSING_DVE_BITMAP[] = "ERRORDVE";
+
+// The thumbnail of a DVE event that has no picture; null when the program's resources lack it.
 UniqueBitmap MakeMissingDvePicture();
