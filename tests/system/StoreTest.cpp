@@ -222,6 +222,29 @@ TEST_F(Store, JunkInTheStripMessagesDoesNoHarm)
     EXPECT_EQ(program.Get("total", "store"), "3");
 }
 
+// The folio bar lines up with the editor tool bar: it is as high, its buttons are centred in it, at full height where
+// it has room and else 4 pixels short at the top and at the bottom, and it ends just after its rightmost button.
+TEST_F(Store, TheFolioButtonsAreCentredInABarAsHighAsTheEditorToolBar)
+{
+    constexpr int FULL_HEIGHT = 24;
+    constexpr int MARGIN = 4;
+    const HWND scope = program.Item(IDC_STORE_SCOPE);
+    const HWND bar = GetParent(scope);
+    const int height = Height(ScreenRect(program.Item(IDW_EDITOR_TOOLBAR)));
+    const int buttonHeight = height > FULL_HEIGHT ? FULL_HEIGHT : height - 2 * MARGIN;
+    EXPECT_EQ(Height(ScreenRect(bar)), height);
+    for (int id = IDC_STORE_SCOPE; id <= IDC_STORE_FILTER; ++id) {
+        if (const HWND button = GetDlgItem(bar, id)) {
+            const auto place = [&] {
+                const RECT screen = ScreenRect(button);
+                return std::pair(static_cast<int>(screen.top - ScreenRect(bar).top), Height(screen));
+            };
+            EXPECT_EVENTUALLY(place(), std::pair((height - buttonHeight) / 2, buttonHeight)) << id;
+        }
+    }
+    EXPECT_EQ(ScreenRect(scope).right + MARGIN, ScreenRect(bar).right);
+}
+
 TEST_F(Store, AMissingPictureIsReplacedByItsNamesakeNearestTheProgram)
 {
     ASSERT_TRUE(WritePictureFile(program.File("samples\\Moved.bmp"), Picture{720, 576, COLOURS[0]}));

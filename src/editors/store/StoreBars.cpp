@@ -6,22 +6,25 @@
 #include "platform/framework/bars/ToolBar.h"
 #include "platform/toolkit/TabHost.h"
 
-SIZE CStoreFolioBar::CalcFixedLayout(bool horizontal)
+SIZE CStoreFolioBar::CalcFixedLayout(bool)
 {
     constexpr int BUTTON_HEIGHT = 24;
     constexpr int MARGIN = 4;
-    CToolBar& toolBar = *g_pMainFrame->m_wndEditorToolBar;
-    if (!toolBar.HasWindow())
-        return CDialogBar::CalcFixedLayout(horizontal);
-    const int height = toolBar.CalcFixedLayout(true).cy;
-    const int buttonHeight = std::min(BUTTON_HEIGHT, height - MARGIN);
+    const CToolBar& toolBar = *g_pMainFrame->m_wndEditorToolBar;
+    const int height = toolBar.HasWindow() ? Height(WindowRectOf(toolBar)) : 0;
+    const HWND scope = Item(IDC_STORE_SCOPE);
+    if (height == 0)
+        return {};
     for (int id = IDC_STORE_SCOPE; id <= IDC_STORE_FILTER; ++id) {
         if (const HWND button = Item(id)) {
             const RECT place = RectInParent(button);
+            // A bar too low for full-height buttons keeps a margin below each one.
+            const int buttonHeight = BUTTON_HEIGHT < height ? BUTTON_HEIGHT : height - MARGIN - place.top;
             MoveWindowTo(button, RectAt({place.left, (height - buttonHeight) / 2}, {Width(place), buttonHeight}));
         }
     }
-    return {RectInParent(Item(IDC_STORE_SCOPE)).right + MARGIN, height};
+    // The scope button is the rightmost, so without it the bar has nothing to show.
+    return {scope ? RectInParent(scope).right + MARGIN : 0, height};
 }
 
 HWND CStoreInfoBar::CreatePages()
