@@ -9,6 +9,7 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Text.h"
 #include "platform/board/Zrp.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
@@ -83,8 +84,13 @@ bool LoadByName(const ImageRequestBlock& request)
     std::string& name = request.pSource->name;
     if (name.empty())
         name = g_szImageRequestName;
-    if (StoreIsInStore(name) || ((g_chEdition == 'C' || !FileExists(name)) && StoreFileInStore(name)))
+    // A picture that exists as a file is loaded from it directly, except in edition C, which asks the store first.
+    const std::string lowered = ToLower(name);
+    const bool missing = g_chEdition == 'C' || !FileExists(lowered);
+    if (missing && (StoreIsInStore(lowered) || StoreFileInStore(lowered))) {
+        name = lowered;
         return LoadFromStore(request);
+    }
     if (SB_InScrapBook(name))
         return LoadFromScrapBook(request);
     // An image that has left the store is looked for where it came from.

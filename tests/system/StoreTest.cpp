@@ -245,6 +245,31 @@ TEST_F(Store, TheFolioButtonsAreCentredInABarAsHighAsTheEditorToolBar)
     EXPECT_EQ(ScreenRect(scope).right + MARGIN, ScreenRect(bar).right);
 }
 
+// The store keeps its own copy of a picture that it took from a file; a page takes the file while it is there.
+TEST_F(Store, APageTakesAPictureFromItsFileBeforeTheStoresCopyOfIt)
+{
+    const std::string path = program.File("Kept.bmp");
+    ASSERT_TRUE(WritePictureFile(path, Picture{720, 576, COLOURS[0]}));
+    Click(program.Item(ID_STORE_ADD));
+    program.AnswerFileDialog(path);
+    ASSERT_EVENTUALLY(program.Get("total", "store"), "1");
+    ASSERT_TRUE(WritePictureFile(path, Picture{720, 576, COLOURS[1]}));
+    program.Command(ID_WORKSPACE_CG);
+
+    const struct {
+        bool fileKept;
+        Pixel colour;
+    } cases[]{{true, COLOURS[1]}, {false, COLOURS[0]}};
+    for (const auto& page : cases) {
+        if (!page.fileKept) {
+            ASSERT_TRUE(DeleteFile(path.c_str()));
+        }
+        program.Set("background", path);
+        program.Command(ID_TAKE_TO_VIDEO);
+        EXPECT_EVENTUALLY(OnAir(), page.colour) << page.fileKept;
+    }
+}
+
 TEST_F(Store, AMissingPictureIsReplacedByItsNamesakeNearestTheProgram)
 {
     ASSERT_TRUE(WritePictureFile(program.File("samples\\Moved.bmp"), Picture{720, 576, COLOURS[0]}));
