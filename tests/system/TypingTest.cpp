@@ -116,6 +116,18 @@ TEST_F(Typing, ClipboardKeysActOnce)
     EXPECT_EVENTUALLY(CurrentName(), "abab");
 }
 
+// The arrows go to the editor and Delete to the frame's keys, and neither acts twice.
+TEST_F(Typing, CaretAndDeleteKeysActOnce)
+{
+    Type("abcd");
+    ASSERT_EVENTUALLY(CurrentName(), "abcd");
+    PressKey(VK_LEFT);
+    PressKey(VK_LEFT);
+    PressKey(VK_DELETE);
+    Type("X");
+    EXPECT_EVENTUALLY(CurrentName(), "abXd");
+}
+
 TEST_F(Typing, AnEditKeepsThePagesPushAndItsLength)
 {
     program.Set("text", "Before");

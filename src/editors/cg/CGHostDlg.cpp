@@ -151,11 +151,36 @@ void CGHostDlg::PlaceEditor()
 bool CGHostDlg::PreTranslateMessage(MSG* message)
 {
     StartEditor();
-    if (message->message == WM_LBUTTONDOWN)
+    switch (message->message) {
+    case WM_SETFOCUS:
+    case WM_LBUTTONDOWN:
         g_pMainFrame->FocusEditor();
-    // No dialog keys here: Tab, Enter and the arrows are for typing. The frame, further up, takes its accelerators,
-    // and what it leaves is dispatched to the editor, so that no key acts twice.
-    return false;
+        return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        return RouteKey(*message);
+    case WM_CHAR:
+        return HasEditorWindow() && SendCGCommand(CGCMD_CHAR, reinterpret_cast<LPARAM>(message)) != 0;
+    default:
+        return false;
+    }
+}
+
+bool CGHostDlg::HasEditorWindow()
+{
+    const auto& bar = g_apEditorBar[WORKSPACE_CG];
+    return bar && bar->m_hWndEditor;
+}
+
+// The frame's accelerators come first, so that no key acts twice. Enter is left to the editor's window, which starts
+// a new line with it; the editor is offered every other key, and what it does not use goes on to its window.
+bool CGHostDlg::RouteKey(MSG& message)
+{
+    if (g_pMainFrame->CMDIFrameWnd::PreTranslateMessage(&message))
+        return true;
+    if (message.wParam == VK_RETURN)
+        return false;
+    return CGEditorProc(m_hWnd, message.message, message.wParam, message.lParam) != 0;
 }
 
 void CGHostDlg::OnCancel()
@@ -207,13 +232,12 @@ void CGHostDlg::OnLButtonDown(UINT flags, POINT point)
     g_pMainFrame->FocusEditor();
 }
 
-void CGHostDlg::OnKeyDown(UINT key, UINT, UINT)
-{
-    CGEditorProc(m_hWnd, WM_KEYDOWN, key, GetCurrentMessage().lParam);
-}
-
 void CGHostDlg::OnChar(UINT, UINT, UINT)
 {
+    if (!HasEditorWindow())
+        return;
     const MSG message = GetCurrentMessage();
     SendCGCommand(CGCMD_CHAR, reinterpret_cast<LPARAM>(&message));
+    // A dialog that is activated gives the focus back to the window in it that last had it.
+    Send(WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(m_hWnd));
 }

@@ -26,10 +26,11 @@ protected:
     void OnPaint() override;
     bool OnEraseBkgnd(HDC) override { return true; }
     void OnLButtonDown(UINT flags, POINT point) override;
-    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;
 
 private:
+    static bool HasEditorWindow();
+    bool RouteKey(MSG& message);
     LRESULT OnStartEditor(WPARAM, LPARAM);
     bool CreateEditorWindow();
     void PlaceEditor();
