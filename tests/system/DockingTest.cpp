@@ -12,6 +12,8 @@ namespace {
 constexpr int GRIPPER_REACH = 4;
 /// How far above a dock bar's middle the dragged bar is let go, so that it overlaps that dock bar.
 constexpr int DROP_ABOVE_DOCK = 4;
+/// How far apart the points are that are tried when an empty spot is looked for.
+constexpr int EMPTY_SPOT_STEP = 8;
 
 class Docking : public testing::Test {
 protected:
@@ -45,6 +47,23 @@ protected:
         return bar ? GetDlgCtrlID(GetParent(bar)) : 0;
     }
 
+    /// A point of the bar that lies on the page on show and on none of its controls.
+    POINT EmptySpotOfPage(UINT id) const
+    {
+        const HWND page = FindDescendant(
+            Bar(id), [](HWND window) { return IsWindowVisible(window) && WindowClass(window) == "#32770"; });
+        EXPECT_TRUE(page);
+        const RECT area = ScreenRect(page);
+        for (POINT spot{area.right - 1, area.bottom - 1}; spot.x > area.left; spot.x -= EMPTY_SPOT_STEP) {
+            POINT inPage = spot;
+            ScreenToClient(page, &inPage);
+            if (ChildWindowFromPointEx(page, inPage, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT) == page)
+                return spot;
+        }
+        ADD_FAILURE() << "no empty spot on the page of bar " << id;
+        return {};
+    }
+
     Program program;
 };
 
@@ -75,6 +94,22 @@ TEST_F(Docking, ABarDraggedOutFloatsDocksOnAnotherSideAndStaysThereAfterARestart
     program.Start();
     program.Command(ID_WORKSPACE_SEQUENCER);
     EXPECT_EVENTUALLY(DockOf(IDW_SEQUENCER_TOOLBAR), IDW_DOCKBAR_BOTTOM);
+}
+
+// The bars whose pages the operator fills are dragged by any empty spot of them, not only by the strip of tabs.
+TEST_F(Docking, ABarOfPagesIsDraggedOutByAnEmptySpotOfItsPage)
+{
+    program.Start();
+    program.BringToFront();
+    const std::pair<UINT, UINT> bars[]{{ID_WORKSPACE_CG, IDW_EDIT_DIALOG_BAR},
+                                       {ID_WORKSPACE_SEQUENCER, IDW_SEQUENCER_BAR},
+                                       {ID_WORKSPACE_STORE, IDW_STORE_INFO_BAR}};
+    for (const auto& [workspace, bar] : bars) {
+        program.Command(workspace);
+        ASSERT_EVENTUALLY(DockOf(bar), IDW_DOCKBAR_BOTTOM);
+        Drag(program.Frame(), EmptySpotOfPage(bar), CentreOf(GetDlgItem(program.Frame(), IDW_PANE)));
+        EXPECT_EVENTUALLY(DockOf(bar), IDW_DOCKBAR_FLOAT) << bar;
+    }
 }
 
 } // namespace

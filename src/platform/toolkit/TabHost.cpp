@@ -181,6 +181,12 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     const INT_PTR handled = procedure ? procedure(page, message, wParam, lParam) : FALSE;
     if (message == TKM_TABQUERY && handled)
         SetWindowLongPtr(page, DWLP_MSGRESULT, TRUE);
+    // A press on an empty spot of a page, like one beside the tabs, belongs to what holds the tab host: a bar is
+    // dragged by it. The page's controls lie above it and take their own.
+    if (message == WM_NCHITTEST && !handled) {
+        SetWindowLongPtr(page, DWLP_MSGRESULT, HTTRANSPARENT);
+        return TRUE;
+    }
     if (message == WM_NCDESTROY) {
         registry.pageProcedures.erase(page);
         registry.accelerators.erase(page);
