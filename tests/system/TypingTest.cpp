@@ -141,6 +141,20 @@ TEST_F(Typing, AnEditKeepsThePagesPushAndItsLength)
     EXPECT_EVENTUALLY(LeadingInt(WindowText(program.Item(FRAMES_EDIT))), 17);
 }
 
+// A length given to a page that cuts is not taken back by the next keystroke, though the page that the editor puts
+// still has its old one.
+TEST_F(Typing, TypingKeepsALengthGivenToAPageThatCuts)
+{
+    constexpr int FRAMES_EDIT = 5760;
+    Type("Before");
+    ASSERT_EVENTUALLY(CurrentName(), "Before");
+    program.Set("speed", "17");
+    Type("X");
+    ASSERT_EVENTUALLY(CurrentName(), "BeforeX");
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    EXPECT_EVENTUALLY(LeadingInt(WindowText(program.Item(FRAMES_EDIT))), 17);
+}
+
 TEST_F(Typing, MovingTheCurrentItemBehindTheEditorsBackOverwritesNoPage)
 {
     const std::vector<std::string> texts{"One", "Two", "Three"};
