@@ -59,7 +59,7 @@ bool HandleGlobalKey(CMainFrame& frame, const MSG& key)
             StopBoard();
         return false;
     case VK_SUBTRACT:
-        // The store's keys give the same command.
+        // The store's keys make Setup Event of it, which would preview the shot box's still a second time.
         if (g_nWorkspace == WORKSPACE_STORE)
             return shotBox.Post(WM_COMMAND, IDC_SHOT_PREVIEW);
         return false;

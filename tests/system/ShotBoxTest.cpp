@@ -1,11 +1,15 @@
 // Recalling stills and job items by number, presets, and learning a play list.
 
 #include "app/Commands.h"
+#include "app/ResourceIds.h"
 #include "platform/store/StripNotify.h"
 #include "playout/shotbox/ShotBoxIds.h"
 #include "tests/system/support/Stills.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,31 @@ TEST_F(ShotBox, AStillGoesOnAirByNumberAndFromAPresetAfterARestart)
     Show();
     Click(program.Item(IDC_SHOT_PRESET_LAST));
     EXPECT_EVENTUALLY(ColourOnAir(program), STILL_GREEN);
+}
+
+// The command that the store's keys make of a key pressed alone, by the program's own table; 0 for none.
+WORD StoreKeyCommand(const Program& program, WORD key)
+{
+    const UniqueModule module{LoadLibraryExA(program.File("tessaly.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    const HACCEL table = LoadAcceleratorsA(module.get(), MAKEINTRESOURCEA(IDR_STORE_KEYS));
+    std::vector<ACCEL> entries(static_cast<std::size_t>(CopyAcceleratorTableA(table, nullptr, 0)));
+    CopyAcceleratorTableA(table, entries.data(), static_cast<int>(entries.size()));
+    const auto found = std::ranges::find_if(
+        entries, [key](const ACCEL& entry) { return (entry.fVirt & ~FNOINVERT) == FVIRTKEY && entry.key == key; });
+    return found == entries.end() ? 0 : found->cmd;
+}
+
+// In the store, keypad minus previews the shot box's still. The store's keys make Setup Event of it, which previews
+// that still too: were the key passed on, each press would preview it twice.
+TEST_F(ShotBox, KeypadMinusInTheStorePreviewsTheStillAsSetupEventDoes)
+{
+    KeyIn("3");
+    PressKey(VK_SUBTRACT);
+    EXPECT_EVENTUALLY(ColourOnAir(program, "Preview"), STILL_BLUE);
+    KeyIn("1");
+    program.Command(ID_SETUP_EVENT_KEY);
+    EXPECT_EVENTUALLY(ColourOnAir(program, "Preview"), STILL_RED);
+    EXPECT_EQ(StoreKeyCommand(program, VK_SUBTRACT), ID_SETUP_EVENT_KEY);
 }
 
 TEST_F(ShotBox, ALearntPlayListIsSavedAndPlaysByItsNumbers)
