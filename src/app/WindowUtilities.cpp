@@ -1,11 +1,16 @@
 #include "app/WindowUtilities.h"
 
 #include "app/AppState.h"
+#include "app/TessalyApp.h"
 #include "app/frame/MainFrame.h"
 #include "editors/cg/EditorGlue.h"
+#include "platform/base/Handles.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
+#include "playout/take/Take.h"
+
+#include <thread>
 
 namespace {
 
@@ -82,6 +87,45 @@ void PumpPaintMessages()
 void PumpAllMessages()
 {
     PumpMessages(0, 0);
+}
+
+void ServeWaitingMessages()
+{
+    // A take that waits for its trigger beneath finds the keys in the queue once the work on top of it is done.
+    if (IsTakeInProgress()) {
+        PumpMessages(0, WM_KEYDOWN - 1);
+        PumpMessages(WM_KEYDOWN + 1, UINT_MAX);
+        return;
+    }
+    MSG message;
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        g_theApp.ProcessMessage(message);
+    }
+}
+
+bool RunServingMessages(const std::function<bool()>& work)
+{
+    const UniqueHandle done{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    if (!done)
+        return work();
+    bool result = false;
+    std::thread worker{[&] {
+        result = work();
+        SetEvent(done.get());
+    }};
+    const HANDLE finished = done.get();
+    for (;;) {
+        const DWORD woken = MsgWaitForMultipleObjects(1, &finished, FALSE, INFINITE, QS_ALLINPUT);
+        if (woken != WAIT_OBJECT_0 + 1)
+            break;
+        ServeWaitingMessages();
+    }
+    worker.join();
+    return result;
 }
 
 void RegisterDialogClass(HINSTANCE instance)

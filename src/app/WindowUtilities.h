@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 void CenterWindowOnScreen(HWND window);
 /// Centres the window over the parent, or over the first of its ancestors that is larger both ways, or the screen.
 void CenterWindowOverParent(HWND window, HWND parent);
@@ -14,6 +16,12 @@ void SendCommandToWindow(HWND window, HWND control, int id, UINT code);
 void PumpPaintMessages();
 /// Dispatches every waiting message, without translation. WM_QUIT ends it and is posted again.
 void PumpAllMessages();
+/// Serves every waiting message as the main loop would, keys and accelerators too. Inside a take the keys stay queued
+/// for its waits.
+void ServeWaitingMessages();
+/// Runs the work on a thread of its own, serving this thread's messages until it is done, and returns its result.
+/// The work must touch nothing that the messages may reach.
+[[nodiscard]] bool RunServingMessages(const std::function<bool()>& work);
 
 /// The dialog class "K7:DLG".
 void RegisterDialogClass(HINSTANCE instance);

@@ -22,6 +22,11 @@ bool IsJobBusy()
     return g_bLoadingJob || g_bSaving || g_bOnlineGenerating;
 }
 
+bool IsPlayoutHeld()
+{
+    return g_bLoadingJob || g_bOnlineGenerating;
+}
+
 void CloseJobDatabase()
 {
     DbClose(std::exchange(g_hJobDb, DB_NO_HANDLE));

@@ -46,17 +46,16 @@ private:
         };
     }
 
-    // A save or the generator is using the editor that a take goes through.
     static bool Take(Arguments given)
     {
-        if (!IsJobBusy())
+        if (!IsPlayoutHeld())
             TakeEvent(GetCurrentEvent(), given.Number(0));
         return true;
     }
 
     static bool Setup(Arguments given)
     {
-        if (!IsJobBusy())
+        if (!IsPlayoutHeld())
             SetupEvent(GetCurrentEvent(), given.Number(0));
         return true;
     }

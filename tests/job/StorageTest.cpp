@@ -302,6 +302,58 @@ TEST_F(Storage, APassOfChangesWritesOnlyWhatIsMarked)
     EXPECT_EQ(Page('b')->m_timeRendered, 77);
 }
 
+// A save serves messages between its events. What is edited meanwhile stays marked after it, and a save that fails puts
+// the marks that it took off back.
+TEST_F(Storage, WhatChangesWhileTheJobIsWrittenStaysMarked)
+{
+    Build("abc|d");
+    Page('a')->MarkChanged();
+    Page('c')->FindField(FIELD_WAIT)->SetModified();
+    Page('d')->m_bOnlineStale = true;
+    const SetAsideMarks marks;
+    EXPECT_EQ(GetJobModifiedState(), JOB_UNCHANGED);
+    int steps = 0;
+    ASSERT_TRUE(SaveJobRecords(SaveScope::Everything, [&] {
+        // Just after the page was written.
+        if (++steps == 4)
+            Page('b')->SetValue(FIELD_WAIT, 4);
+    }));
+    EXPECT_EQ(GetJobModifiedState(), JOB_CHANGED);
+    EXPECT_TRUE(Page('b')->IsModified());
+    EXPECT_FALSE(Page('a')->IsModified() || Page('c')->IsModified());
+
+    marks.PutBack();
+    EXPECT_EQ(GetJobModifiedState(), JOB_ONLINE_FILES_CHANGED);
+    EXPECT_TRUE(Page('a')->m_bChanged && Page('a')->m_pGroup->m_bChanged);
+    EXPECT_TRUE(Page('b')->IsModified());
+    EXPECT_TRUE(Page('c')->FindField(FIELD_WAIT)->IsModified());
+    EXPECT_FALSE(Page('c')->m_bChanged);
+}
+
+// Events that come or go while the job is written would leave a file that is half the old job and half the new.
+TEST_F(Storage, EventsThatComeOrGoDuringTheWriteFailIt)
+{
+    struct Change {
+        int step;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {2, [] { UnlinkEvent(Page('c')); }},
+        {6, [] { UnlinkEvent(Page('a')); }},
+        {3, [] { Page('d')->m_pGroup->InsertAt(2, MakeEvent(EVENT_LAYOUT, "x")); }},
+    };
+    for (const Change& change : changes) {
+        Build("abc|d");
+        int steps = 0;
+        EXPECT_FALSE(SaveJobRecords(SaveScope::Everything, [&] {
+            if (++steps == change.step)
+                change.make();
+        })) << change.step;
+    }
+    Build("abc|d");
+    EXPECT_TRUE(SaveJobRecords(SaveScope::Everything, [] {}));
+}
+
 TEST_F(Storage, NamedRecordsFollowTheirNamesIntoTheNextGeneration)
 {
     Build("abc");

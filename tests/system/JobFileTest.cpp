@@ -2,6 +2,9 @@
 
 #include "tests/system/support/JobFileFixture.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr UINT COMMAND_NEW = 100;
@@ -155,6 +158,57 @@ TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
     ExpectMessages(ReopenJob(), {});
     program.Control("file", "save");
     EXPECT_EQ(PageNames(ReadRecords(job)), Texts(3, "One"));
+}
+
+// A take that comes while a large job is being saved, from the menu or by another client, goes to air while the save
+// still runs, and the save stores the whole job all the same.
+TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
+{
+    constexpr int PAGES = 2'000;
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES));
+    ExpectMessages(ReopenJob(), {});
+    ASSERT_EQ(Total(), PAGES);
+    const HWND output = program.Output();
+    // The file that the save writes beside the job is there until the new job takes the job's name.
+    const std::string unfinished = job + ".SAVING";
+
+    // Each starts a save and returns at once; a client's call returns when its save has ended.
+    std::atomic<bool> clientFailed = false;
+    const std::function<std::thread()> saves[] = {
+        [&] {
+            program.Post(COMMAND_SAVE);
+            return std::thread{};
+        },
+        [&] {
+            return std::thread{[&] {
+                OleInitialize(nullptr);
+                try {
+                    AutomationClient{}.Call("CGControl", {"file", "save", ""});
+                }
+                catch (const std::exception&) {
+                    clientFailed = true;
+                }
+                OleUninitialize();
+            }};
+        },
+    };
+    for (const auto& save : saves) {
+        program.Set("clear");
+        const Picture blank = ScreenPicture(output);
+        std::thread client = save();
+        Await("the save to begin", [&] { return FileExists(unfinished); });
+        program.Control("take");
+        Await("the page on air", [&] { return ScreenPicture(output) != blank; });
+        EXPECT_TRUE(FileExists(unfinished)) << "the take waited for the save";
+        Await("the save's end", [&] { return !FileExists(unfinished); });
+        if (client.joinable())
+            client.join();
+        EXPECT_FALSE(clientFailed);
+        ExpectMessages(Settle(), {});
+    }
+    ExpectMessages(ReopenJob(), {});
+    EXPECT_EQ(Total(), PAGES);
 }
 
 // A name typed without its extension, or with only its dot, is completed to the job's.

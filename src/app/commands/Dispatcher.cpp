@@ -43,7 +43,9 @@ bool IsServedWhileJobIsBusy(UINT id)
     constexpr UINT served[] = {CGCMD_GENERATOR,    CGCMD_IMAGEREQUEST,     ID_QUERY_IMAGE_NAME,
                                ID_APP_DEACTIVATED, ID_HAND_OVER_FILE_LIST, ID_SHOW_SEQUENCER_PAGES,
                                ID_EDITOR_STARTED,  ID_CLEAR_OUTPUT,        IDC_RUN_STOP};
-    return std::ranges::find(served, id) != std::end(served);
+    constexpr UINT playout[] = {ID_TAKE_TO_VIDEO, ID_SETUP_EVENT, ID_SETUP_EVENT_KEY, IDC_RUN_TAKE_NEXT};
+    return std::ranges::find(served, id) != std::end(served) ||
+           (!IsPlayoutHeld() && std::ranges::find(playout, id) != std::end(playout));
 }
 
 /// The program calls its editors directly, so a pointer that comes this way is another process's.

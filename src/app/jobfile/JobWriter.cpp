@@ -2,12 +2,14 @@
 
 #include "app/dialogs/PacifyDlg.h"
 #include "app/frame/MainFrame.h"
+#include "app/WindowUtilities.h"
 #include "app/jobfile/JobPrompts.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "job/files/JobStorage.h"
 #include "job/files/OnlineFiles.h"
 #include "job/files/RecordStore.h"
+#include "job/list/JobEvents.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Files.h"
@@ -16,6 +18,8 @@
 #include "platform/base/Text.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
+
+#include <chrono>
 
 namespace {
 
@@ -38,18 +42,58 @@ bool RecordsWritten(bool written)
     return written;
 }
 
+// Serves what waits for the program between the records of a save, so that a take, a cue or a client's call reaches
+// the board while the save runs. Meanwhile the job's database is the previous generation again: what the take reads
+// from it is whole, and the new file is written by the save alone.
+class PlayoutService {
+public:
+    void ServeWhenDue()
+    {
+        if (Clock::now() - m_lastServed < SERVICE_PERIOD)
+            return;
+        const ScopedValue reading{g_hJobDb, g_hBackupDb};
+        ServeWaitingMessages();
+        m_lastServed = Clock::now();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    // A small share of a frame, so that a request waits for the save no longer than for the board.
+    static constexpr std::chrono::milliseconds SERVICE_PERIOD{4};
+
+    Clock::time_point m_lastServed = Clock::now();
+};
+
+bool WriteRecordsInto(DbHandle db, CPacifyDlg& progress)
+{
+    const ScopedValue previous{g_hBackupDb, g_hJobDb};
+    const ScopedValue target{g_hJobDb, db};
+    PlayoutService playout;
+    return SaveJobRecords(SaveScope::Everything, [&] {
+        progress.StepIt();
+        playout.ServeWhenDue();
+    });
+}
+
 WriteFailure WriteNewFile(const std::string& path, CPacifyDlg& progress)
 {
     DbRemoveFile(path);
     const UniqueDb db{DbOpen(path)};
     if (!db)
         return WriteFailure::File;
-    const ScopedValue previous{g_hBackupDb, g_hJobDb};
-    const ScopedValue target{g_hJobDb, db.get()};
+    // The whole file is one transaction, so that committing it and reading it back, which take longer than a frame in
+    // a large job, can go to a thread of their own. Nothing else touches the new file until it is in place.
+    DbTransaction whole{db.get()};
     progress.SetMessage("Writing TLJ File...");
-    if (!RecordsWritten(SaveJobRecords(SaveScope::Everything, [&] { progress.StepIt(); })))
+    bool committed = false;
+    const bool sound = WriteRecordsInto(db.get(), progress) && RunServingMessages([&] {
+                           committed = whole.Commit();
+                           return committed && DbVerify(db.get());
+                       });
+    // Records that did not reach the file, a full disk say, are the records' failure.
+    if (!RecordsWritten(committed))
         return WriteFailure::Records;
-    return DbVerify(db.get()) ? WriteFailure::None : WriteFailure::File;
+    return sound ? WriteFailure::None : WriteFailure::File;
 }
 
 bool PutInPlace(const std::string& finished, const std::string& path, bool isOpen)
@@ -80,7 +124,10 @@ WriteFailure WriteAndReplace(const std::string& path)
 bool WriteJobFile(const std::string& path, JobFileWrite purpose)
 {
     const ScopedValue saving{g_bSaving, true};
+    const SetAsideMarks marks;
     const WriteFailure failure = WriteAndReplace(path);
+    if (failure != WriteFailure::None)
+        marks.PutBack();
     // Save adds its own word to the records' report; Save As leaves it at that.
     if (failure == WriteFailure::File || (failure == WriteFailure::Records && purpose == JobFileWrite::Save))
         ShowJobFileError(WRITE_ERROR);

@@ -8,8 +8,9 @@ enum class JobFileWrite {
     SaveAs
 };
 
-// Puts a new generation under the path and keeps the one before as its backup. The open job's path, marks and folders
-// stay. On failure both files are as they were and the operator has been told.
+// Puts a new generation under the path and keeps the one before as its backup, serving takes, cues and clients between
+// its records. The open job's path and folders stay; its marks come off as it is written, and whatever changes
+// meanwhile stays marked. On failure both files are as they were, the marks are back and the operator has been told.
 [[nodiscard]] bool WriteJobFile(const std::string& path, JobFileWrite purpose);
 
 // Adds what is marked changed to the open job file, all of it or none; a failure is reported as the records' own.

@@ -105,11 +105,10 @@ void MoveJobTo(const std::string& path)
     g_hJobDb = DbOpen(path);
 }
 
-// What follows once the job's file has been written.
+// What follows once the job's file has been written. The marks came off as it was written.
 bool FinishSave(GeneratorMode mode, bool restoreView)
 {
     g_bJobCreatedUnsaved = false;
-    ClearModifiedMarks();
     DeleteOnlineFiles();
     AddRecentJob(g_szJobPath);
     if (DeliversOnlineFiles()) {
@@ -166,14 +165,19 @@ bool CMainFrame::SaveJobAs(const std::string& remoteName)
 
     CommitEdits();
     const bool replacing = FileExists(*path);
+    const bool onlineFilesChanged = GetJobModifiedState() == JOB_ONLINE_FILES_CHANGED;
     if (!WriteJobFile(*path, JobFileWrite::SaveAs))
         return false;
-    if (replacing && GetJobModifiedState() != JOB_ONLINE_FILES_CHANGED)
+    if (replacing && !onlineFilesChanged)
         PurgeOnlineFiles(true);
     SwitchOffLine();
     MoveJobTo(*path);
     UpdateTitle();
     if (!FinishSave(GeneratorMode::Render, !m_bPromptSave))
+        return false;
+    // The job is read back from its new file, which must first have what changed while it was written.
+    CommitEdits();
+    if (GetJobModifiedState() != JOB_UNCHANGED && !WriteJobChanges())
         return false;
     OpenJobDatabase(*path, false);
     SB_TagAsSaved();

@@ -48,6 +48,12 @@ bool WriteJobSettings()
            store.WriteTimeCodeOffset();
 }
 
+bool IsStillInJob(const EventRef& event)
+{
+    const CRollEvent* now = event.Get();
+    return now && now->m_pGroup;
+}
+
 void NameUnnamedRenders()
 {
     const EventNumberBatch batch;
@@ -68,12 +74,23 @@ bool SaveJobRecords(SaveScope scope, const ProgressStep& step)
                        MB_ICONEXCLAMATION);
     DbTransaction transaction{g_hJobDb};
     NamedRecordWriter named;
-    for (CRollEvent* event : AllEvents()) {
+    const std::vector<CRollEvent*> events = AllEvents();
+    // The step may serve messages. A job whose events came or went meanwhile would be stored half old and half new.
+    std::vector<EventRef> kept;
+    if (step) {
+        kept.reserve(events.size());
+        for (const CRollEvent* event : events)
+            kept.emplace_back(event);
+    }
+    for (std::size_t at = 0; at < events.size(); ++at) {
         if (step)
             step();
-        if (!event->Save(scope, named))
+        const bool gone = step && !IsStillInJob(kept[at]);
+        if (gone || !events[at]->Save(scope, named))
             return false;
     }
+    if (step && AllEvents().size() != events.size())
+        return false;
     return named.Finish() && WriteNameIndex() && WriteJobSettings() && transaction.Commit();
 }
 

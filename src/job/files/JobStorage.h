@@ -6,7 +6,8 @@
 #include <optional>
 
 // Writes the groups, their named records (from the scrap book, else from g_hBackupDb) and the job's own records in
-// one transaction. It changes no marks and reports no failure: both are the caller's.
+// one transaction. It changes no marks and reports no failure: both are the caller's. The step comes before each
+// event and may dispatch messages; should events come or go meanwhile, the write fails.
 [[nodiscard]] bool SaveJobRecords(SaveScope scope, const ProgressStep& step);
 
 // The groups that the database holds, none for a new job; nothing when damage was met. The job in memory stays.

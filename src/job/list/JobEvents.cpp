@@ -60,6 +60,39 @@ void ClearModifiedMarks()
     }
 }
 
+SetAsideMarks::SetAsideMarks()
+{
+    for (CEventGroup* group : AllGroups()) {
+        for (CRollEvent* event : group->Events()) {
+            const bool groupChanged = event->IsHeader() && group->m_bChanged;
+            if (!event->IsModified() && !event->m_bOnlineStale && !groupChanged)
+                continue;
+            std::vector<bool> fields;
+            for (const auto& field : event->Fields())
+                fields.push_back(field->IsModified());
+            m_marked.push_back({EventRef{event}, event->m_bChanged, event->m_bOnlineStale, groupChanged, fields});
+        }
+    }
+    ClearModifiedMarks();
+}
+
+void SetAsideMarks::PutBack() const
+{
+    for (const Marks& marks : m_marked) {
+        CRollEvent* event = marks.event.Get();
+        if (!event || !event->m_pGroup)
+            continue;
+        event->m_bChanged = event->m_bChanged || marks.changed;
+        event->m_bOnlineStale = event->m_bOnlineStale || marks.stale;
+        event->m_pGroup->m_bChanged = event->m_pGroup->m_bChanged || marks.groupChanged;
+        const auto& fields = event->Fields();
+        for (std::size_t field = 0; field < std::min(fields.size(), marks.fields.size()); ++field) {
+            if (marks.fields[field])
+                fields[field]->SetModified(true);
+        }
+    }
+}
+
 CRollEvent* InsertEvent(int position, int kind, CRollEvent* source, bool select)
 {
     CEventGroup* group = GroupForInsert();

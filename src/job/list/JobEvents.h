@@ -14,6 +14,22 @@ enum JobModifiedState : int {
 JobModifiedState GetJobModifiedState();
 void ClearModifiedMarks();
 
+// The change marks of the whole job, taken off while a save writes it: whatever changes meanwhile is marked anew and
+// stays marked after the save, and a save that fails puts the marks back on the events that are still there.
+class [[nodiscard]] SetAsideMarks {
+public:
+    SetAsideMarks();
+    void PutBack() const;
+
+private:
+    struct Marks {
+        EventRef event;
+        bool changed, stale, groupChanged;
+        std::vector<bool> fields;
+    };
+    std::vector<Marks> m_marked;
+};
+
 // Inserts a new event of that kind, or a copy of the source of its own kind, at an InsertPosition in the group with the
 // selection, else the current event's, else the last. With `select` it becomes the current event. Null when nothing was
 // inserted.
