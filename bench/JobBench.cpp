@@ -119,7 +119,7 @@ Costs Measure(Program& program, const Records& records, int pages)
     return costs;
 }
 
-void ReportAgainstSqlite(const Program& program, const Records& records, const Costs& costs)
+void ReportAgainstSqlite(const Program& program, const Records& records, int pages, const Costs& costs)
 {
     const auto limit = [](double plain) { return 3 * plain + 1000; };
     const std::string path = program.File("PLAIN.DB");
@@ -128,8 +128,9 @@ void ReportAgainstSqlite(const Program& program, const Records& records, const C
         PlainFile{path}.Write(records);
     });
     const double read = MedianMilliseconds(RUNS, [&] { PlainFile{path}.Read(); });
-    Report("Save 1,000 pages", costs.save, "ms", "plain SQLite", write, limit(write));
-    Report("Open 1,000 pages", costs.open, "ms", "plain SQLite", read, limit(read));
+    const std::string count = Format("%d,%03d", pages / 1000, pages % 1000);
+    Report("Save " + count + " pages", costs.save, "ms", "plain SQLite", write, limit(write));
+    Report("Open " + count + " pages", costs.open, "ms", "plain SQLite", read, limit(read));
 }
 
 // The reference for going on-line: rendering the job's page that often and writing each as the on-line file would be.
@@ -163,12 +164,14 @@ int main()
     const Records page = ReadRecords(program.File("PAGE.TLJ"));
 
     const Costs few = Measure(program, MultiplyFirstPage(page, FEW), FEW);
-    ReportAgainstSqlite(program, MultiplyFirstPage(page, FEW), few);
+    ReportAgainstSqlite(program, MultiplyFirstPage(page, FEW), FEW, few);
     CreateDirectoryA(program.File("RENDERED").c_str(), nullptr);
     const double rendering = MillisecondsToRender(program, program.File("PAGE.TLJ"), FEW);
     Report("Go on-line with 1,000 changed pages", few.online, "ms", "rendering them to PXS", rendering,
            MOST_RENDERING * rendering);
-    const Costs many = Measure(program, MultiplyFirstPage(page, MANY), MANY);
+    const Records manyPages = MultiplyFirstPage(page, MANY);
+    const Costs many = Measure(program, manyPages, MANY);
+    ReportAgainstSqlite(program, manyPages, MANY, many);
     Report("Save 10,000 pages", many.save, "ms", "1,000 pages", few.save, MOST_GROWTH * few.save);
     Report("Open 10,000 pages", many.open, "ms", "1,000 pages", few.open, MOST_GROWTH * few.open);
     Report("Go on-line with 10,000 pages", many.online, "ms", "1,000 pages", few.online, MOST_GROWTH * few.online);
