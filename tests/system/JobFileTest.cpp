@@ -160,8 +160,8 @@ TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
     EXPECT_EQ(PageNames(ReadRecords(job)), Texts(3, "One"));
 }
 
-// A take that comes while a large job is being saved, from the menu or by another client, goes to air while the save
-// still runs, and the save stores the whole job all the same.
+// A take that comes while a large job is being saved, by a client or by the keypad's Enter, goes to air while the save
+// still runs, whether the save came from the menu or from another client; and the save stores the whole job.
 TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
 {
     constexpr int PAGES = 2'000;
@@ -193,19 +193,22 @@ TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
             }};
         },
     };
+    const std::function<void()> takes[] = {[&] { program.Control("take"); }, PressKeypadEnter};
     for (const auto& save : saves) {
-        program.Set("clear");
-        const Picture blank = ScreenPicture(output);
-        std::thread client = save();
-        Await("the save to begin", [&] { return FileExists(unfinished); });
-        program.Control("take");
-        Await("the page on air", [&] { return ScreenPicture(output) != blank; });
-        EXPECT_TRUE(FileExists(unfinished)) << "the take waited for the save";
-        Await("the save's end", [&] { return !FileExists(unfinished); });
-        if (client.joinable())
-            client.join();
-        EXPECT_FALSE(clientFailed);
-        ExpectMessages(Settle(), {});
+        for (const auto& take : takes) {
+            program.Set("clear");
+            const Picture blank = ScreenPicture(output);
+            std::thread client = save();
+            Await("the save to begin", [&] { return FileExists(unfinished); });
+            take();
+            Await("the page on air", [&] { return ScreenPicture(output) != blank; });
+            EXPECT_TRUE(FileExists(unfinished)) << "the take waited for the save";
+            Await("the save's end", [&] { return !FileExists(unfinished); });
+            if (client.joinable())
+                client.join();
+            EXPECT_FALSE(clientFailed);
+            ExpectMessages(Settle(), {});
+        }
     }
     ExpectMessages(ReopenJob(), {});
     EXPECT_EQ(Total(), PAGES);

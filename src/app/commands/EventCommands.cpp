@@ -75,7 +75,7 @@ std::string RenderNameFault(const std::string& name)
 
 void CMainFrame::OnTakeEvent()
 {
-    if (IsJobBusy())
+    if (IsPlayoutHeld())
         return;
     if (IsKeyHeld(VK_CONTROL) && IsKeyHeld(VK_SHIFT)) {
         Send(WM_COMMAND, ID_CLEAR_OUTPUT);

@@ -44,6 +44,11 @@ CPacifyDlg::~CPacifyDlg()
     g_pPacifyDlg = m_outer;
 }
 
+bool CPacifyDlg::PreTranslateMessage(MSG* message)
+{
+    return g_pMainFrame ? PreTranslateAfterFrame(message, g_pMainFrame->m_hWnd) : CDialog::PreTranslateMessage(message);
+}
+
 bool CPacifyDlg::OnInitDialog()
 {
     CenterWindowOverParent(m_hWnd, g_pMainFrame ? g_pMainFrame->m_hWnd : nullptr);

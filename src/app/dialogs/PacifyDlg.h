@@ -17,6 +17,8 @@ public:
     void StepIt();
 
     bool OnInitDialog() override;
+    // The frame's keys come first, so that a take, a cue or Esc reaches the board while the progress is shown.
+    bool PreTranslateMessage(MSG* message) override;
     // The operator cannot close it.
     void OnOK() override {}
     void OnCancel() override {}
