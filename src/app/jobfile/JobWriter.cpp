@@ -75,14 +75,27 @@ bool WriteRecordsInto(DbHandle db, CPacifyDlg& progress)
     });
 }
 
+// Making a file waits for the disk.
+UniqueDb CreateBeside(const std::string& path)
+{
+    UniqueDb db;
+    static_cast<void>(RunServingMessages([&] {
+        DbRemoveFile(path);
+        db.reset(DbOpen(path));
+        return bool{db};
+    }));
+    return db;
+}
+
 WriteFailure WriteNewFile(const std::string& path, CPacifyDlg& progress)
 {
-    DbRemoveFile(path);
-    const UniqueDb db{DbOpen(path)};
+    const UniqueDb db = CreateBeside(path);
     if (!db)
         return WriteFailure::File;
-    // The whole file is one transaction, so that committing it and reading it back, which take longer than a frame in
-    // a large job, can go to a thread of their own. Nothing else touches the new file until it is in place.
+    // The whole file is one transaction, kept in memory until it commits, so that committing it and reading it back,
+    // which take longer than a frame in a large job, can go to a thread of their own, and no record waits for the disk.
+    // Nothing else touches the new file until it is in place.
+    DbDeferWrites(db.get());
     DbTransaction whole{db.get()};
     progress.SetMessage("Writing TLJ File...");
     bool committed = false;
