@@ -5,6 +5,10 @@
 //   what, figure, unit, floor's name, floor, highest acceptable ratio of figure to floor
 // scripts/bench lays the lines out as one table. A row that fails prints a line that starts with FAILED and names it;
 // the other rows still run, and the program ends in failure, which fails the whole bench.
+//
+// A new row is one more entry of its program's RunRows list; a new program is one more file bench/NameBench.cpp, which
+// the build and scripts/bench find by its name. A floor that only a tool outside Wine can measure goes into
+// bench/Floors.sh, and the row reads it with OutsideFloor.
 
 #include <algorithm>
 #include <chrono>
