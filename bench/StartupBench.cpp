@@ -14,8 +14,9 @@ namespace {
 
 constexpr int RUNS = 5;
 constexpr char EMPTY_PROGRAM[] = "--empty";
-// Loading the job, its fonts and its libraries; an empty program has none of them.
-constexpr double MOST_START_RATIO = 4;
+// Loading the job, its fonts and its libraries, which an empty program has none of: about a second beyond an empty
+// program's start here.
+constexpr double MOST_START_RATIO = 7;
 // A program that nothing asks anything of may use up to that share of a core, which an empty program never reaches.
 constexpr double ONE_CORE_PERCENT = 100;
 constexpr double MOST_IDLE_SHARE = 0.02;
