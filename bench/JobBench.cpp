@@ -121,7 +121,7 @@ Costs Measure(Program& program, const Records& records, int pages)
 
 void ReportAgainstSqlite(const Program& program, const Records& records, int pages, const Costs& costs)
 {
-    const auto limit = [](double plain) { return 3 * plain + 1000; };
+    constexpr double MOST_TIMES_PLAIN = 3;
     const std::string path = program.File("PLAIN.DB");
     const double write = MedianMilliseconds(RUNS, [&] {
         DeleteFileA(path.c_str());
@@ -129,8 +129,8 @@ void ReportAgainstSqlite(const Program& program, const Records& records, int pag
     });
     const double read = MedianMilliseconds(RUNS, [&] { PlainFile{path}.Read(); });
     const std::string count = Format("%d,%03d", pages / 1000, pages % 1000);
-    Report("Save " + count + " pages", costs.save, "ms", "plain SQLite", write, limit(write));
-    Report("Open " + count + " pages", costs.open, "ms", "plain SQLite", read, limit(read));
+    Report("Save " + count + " pages", costs.save, "ms", "plain SQLite", write, MOST_TIMES_PLAIN);
+    Report("Open " + count + " pages", costs.open, "ms", "plain SQLite", read, MOST_TIMES_PLAIN);
 }
 
 // The reference for going on-line: rendering the job's page that often and writing each as the on-line file would be.
@@ -146,12 +146,12 @@ double MillisecondsToRender(const Program& program, const std::string& path, int
     });
 }
 
-} // namespace
-
-int main()
+void ReportJobCosts()
 {
+    // Ten times the pages, and a little for the longer file.
     constexpr double MOST_GROWTH = 12;
-    constexpr double MOST_KILOBYTES = 64;
+    // A page costs as much memory in a long job as in a short one.
+    constexpr double MOST_MEMORY_GROWTH = 1.5;
     constexpr double MOST_RENDERING = 2;
     Program program;
     program.Setting("Configuration", "ScanMode", "PAL");
@@ -167,15 +167,21 @@ int main()
     ReportAgainstSqlite(program, MultiplyFirstPage(page, FEW), FEW, few);
     CreateDirectoryA(program.File("RENDERED").c_str(), nullptr);
     const double rendering = MillisecondsToRender(program, program.File("PAGE.TLJ"), FEW);
-    Report("Go on-line with 1,000 changed pages", few.online, "ms", "rendering them to PXS", rendering,
-           MOST_RENDERING * rendering);
+    Report("Go on-line with 1,000 changed pages", few.online, "ms", "rendering them to PXS", rendering, MOST_RENDERING);
     const Records manyPages = MultiplyFirstPage(page, MANY);
     const Costs many = Measure(program, manyPages, MANY);
     ReportAgainstSqlite(program, manyPages, MANY, many);
-    Report("Save 10,000 pages", many.save, "ms", "1,000 pages", few.save, MOST_GROWTH * few.save);
-    Report("Open 10,000 pages", many.open, "ms", "1,000 pages", few.open, MOST_GROWTH * few.open);
-    Report("Go on-line with 10,000 pages", many.online, "ms", "1,000 pages", few.online, MOST_GROWTH * few.online);
-    Report("Export 10,000 subtitles", many.stl, "ms", "1,000 subtitles", few.stl, MOST_GROWTH * few.stl);
+    Report("Save 10,000 pages", many.save, "ms", "1,000 pages", few.save, MOST_GROWTH);
+    Report("Open 10,000 pages", many.open, "ms", "1,000 pages", few.open, MOST_GROWTH);
+    Report("Go on-line with 10,000 pages", many.online, "ms", "1,000 pages", few.online, MOST_GROWTH);
+    Report("Export 10,000 subtitles", many.stl, "ms", "1,000 subtitles", few.stl, MOST_GROWTH);
     Report("Memory for each of 10,000 pages", many.kilobytesPerPage, "KB", "1,000 pages", few.kilobytesPerPage,
-           MOST_KILOBYTES);
+           MOST_MEMORY_GROWTH);
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    return RunRows(count, arguments, {{"job", ReportJobCosts}});
 }

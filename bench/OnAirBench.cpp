@@ -1,6 +1,6 @@
-// How soon a take reaches the output, how closely a timed run keeps its times and whether a transition keeps every
-// frame while the interface is busy, all seen from outside the program as the output window's pixels; and which
-// on-line files going on-line writes.
+// How soon a take reaches the output, how closely a timed run keeps its times, whether a run leaves the program as
+// quick as it found it and whether a transition keeps every frame while the interface is busy, all seen from outside
+// the program as the output window's pixels; and which on-line files going on-line writes.
 #include "bench/OnAir.h"
 #include "bench/Report.h"
 #include "job/ValueTables.h"
@@ -22,7 +22,14 @@ constexpr int TAKES = 100;
 constexpr int TIMED_PAGES = 200;
 constexpr int SHORT_JOB = 10;
 constexpr int DISSOLVE_FRAMES = 50;
+constexpr int FLOODING_CLIENTS = 4;
+constexpr int ONLINE_PAGES = 200;
 constexpr int CHANGED_JOB = 100;
+constexpr int PACED_POSITIONS = 40;
+constexpr int PACED_TAKES = 200;
+constexpr int PAGES_OF_A_SHORT_RUN = 20;
+// What a median of tens of calls may drift by on a quiet machine.
+constexpr double NOISE = 1.25;
 
 double TakeMilliseconds(const Raster& raster, int pages)
 {
@@ -81,33 +88,108 @@ Lateness TimedRunLateness()
     return lateness;
 }
 
-// Another client asking the program for its job's size as fast as it answers, until it is told to stop.
+struct Pace {
+    double position, take;
+};
+
+// The operator's plainest calls: moving to a page, and taking it to air. Each take starts from a clear output.
+Pace MeasurePace(OnAir& onAir, int pages)
+{
+    Program& program = onAir.program;
+    const Watch& watch = *onAir.watch;
+    std::vector<double> positions;
+    std::vector<double> takes;
+    for (int take = 0; take < PACED_TAKES; ++take) {
+        program.Set("clear");
+        Await("the cleared output", [&] { return watch.Read() == onAir.blank; });
+        const std::string page = std::to_string(1 + take * (pages / 7 + 1) % pages);
+        const double position = Milliseconds([&] { program.Set("jobposition", page); });
+        if (take < PACED_POSITIONS)
+            positions.push_back(position);
+        const auto start = Clock::now();
+        program.Control("take");
+        takes.push_back(std::chrono::duration<double, std::milli>(watch.AwaitChange(onAir.blank) - start).count());
+    }
+    return {Percentile(positions, 0.5), Percentile(takes, 0.5)};
+}
+
+// From the CG workspace to the sequencer, on-line, a timed run for some pages, a stop, off-line and back: all that a
+// run asks of the operator.
+void PlayShortRun(OnAir& onAir)
+{
+    Program& program = onAir.program;
+    program.Set("module", "sequencer");
+    GoOnline(program);
+    program.Set("jobposition", "1");
+    program.Control("run", "start");
+    std::vector<Pixel> last = onAir.watch->Read();
+    for (int page = 0; page < PAGES_OF_A_SHORT_RUN; ++page) {
+        onAir.watch->AwaitChange(last);
+        last = onAir.watch->Read();
+    }
+    program.Control("run", "stop");
+    program.Set("online", "off");
+    Await("the job off-line", [&] { return program.Get("online") == "0"; });
+    program.Set("module", "cg");
+}
+
+void ReportPaceAfterRun()
+{
+    OnAir onAir{{720, 576, "PAL"}, TIMED_PAGES, TRIGGER_TIMED};
+    const Pace before = MeasurePace(onAir, TIMED_PAGES);
+    PlayShortRun(onAir);
+    const Pace after = MeasurePace(onAir, TIMED_PAGES);
+    Report(Format("\"set jobposition\" after a run, median of %d", PACED_POSITIONS), after.position, "ms",
+           "before the run", before.position, NOISE);
+    Report(Format("Take to first picture after a run, median of %d", PACED_TAKES), after.take, "ms", "before the run",
+           before.take, NOISE);
+}
+
+// Other clients, each asking the program for its job's size as fast as it answers, until they are told to stop.
 class Flood {
 public:
-    Flood()
-        : m_thread{[this] {
-              OleInitialize(nullptr);
-              Ask();
-              OleUninitialize();
-          }}
+    explicit Flood(int clients)
     {
-        Await("the other client", [&] { return m_calls > 0 || m_failed; });
+        for (int client = 0; client < clients; ++client) {
+            m_threads.emplace_back([this] {
+                OleInitialize(nullptr);
+                Ask();
+                OleUninitialize();
+            });
+        }
+        Await("the other clients", [&] { return m_asking == std::ssize(m_threads) || m_failed; });
+        Check();
     }
     ~Flood()
     {
         m_stop = true;
-        m_thread.join();
+        for (std::thread& thread : m_threads)
+            thread.join();
     }
     Flood(const Flood&) = delete;
     Flood& operator=(const Flood&) = delete;
 
-    long Calls() const { return m_calls; }
+    // All the clients' calls so far.
+    long Calls() const
+    {
+        Check();
+        return m_calls;
+    }
 
 private:
+    // A client that gave up would make the load lighter than the row says.
+    void Check() const
+    {
+        if (m_failed)
+            throw std::runtime_error{"a client's call failed"};
+    }
+
     void Ask()
     {
         try {
             AutomationClient client;
+            client.Call("CGControl", {"get", "total", ""});
+            ++m_asking;
             while (!m_stop) {
                 client.Call("CGControl", {"get", "total", ""});
                 client.Call("Result");
@@ -121,8 +203,9 @@ private:
 
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_failed = false;
+    std::atomic<int> m_asking = 0;
     std::atomic<long> m_calls = 0;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 struct Dissolve {
@@ -130,7 +213,7 @@ struct Dissolve {
     double callsPerSecond;
 };
 
-// The steps of a dissolve that one pixel of the output shows while another client keeps the interface busy. Each
+// The steps of a dissolve that one pixel of the output shows while other clients keep the interface busy. Each
 // step of a dissolve lights the pixel a little more, so each frame shown is a new value.
 Dissolve DissolveUnderLoad()
 {
@@ -140,7 +223,7 @@ Dissolve DissolveUnderLoad()
     GoOnline(program);
     program.Set("jobposition", "2");
     const Watch& watch = *onAir.watch;
-    const Flood flood;
+    const Flood flood{FLOODING_CLIENTS};
     const long callsBefore = flood.Calls();
     const auto start = Clock::now();
     program.Control("take");
@@ -157,6 +240,13 @@ Dissolve DissolveUnderLoad()
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return {seen, static_cast<double>(flood.Calls() - callsBefore) / seconds};
+}
+
+// Going on-line with pages that each have a text of their own, so that each must be rendered.
+double OnlineMillisecondsPerPage()
+{
+    OnAir onAir{{720, 576, "PAL"}, ONLINE_PAGES, TRIGGER_MANUAL};
+    return Milliseconds([&] { GoOnline(onAir.program); }) / ONLINE_PAGES;
 }
 
 // When the file was last written, in the system's ticks. The standard library's file times have whole seconds here,
@@ -207,23 +297,44 @@ int FilesWrittenForOneChange()
 
 } // namespace
 
-int main()
+int main(int count, char** arguments)
 {
     constexpr int LONG_JOB = 10'000;
-    for (const Raster& raster : {Raster{720, 576, "PAL"}, Raster{1920, 1080, "1920 x 1080"}}) {
-        for (const int pages : {SHORT_JOB, LONG_JOB}) {
-            Report(Format("Take to first picture, 99%%, %s, %d pages", raster.name, pages),
-                   TakeMilliseconds(raster, pages), "ms", "one frame", FRAME_MS, FRAME_MS);
+    const auto takes = [] {
+        for (const Raster& raster : {Raster{720, 576, "PAL"}, Raster{1920, 1080, "1920 x 1080"}}) {
+            for (const int pages : {SHORT_JOB, LONG_JOB}) {
+                Report(Format("Take to first picture, 99%%, %s, %d pages", raster.name, pages),
+                       TakeMilliseconds(raster, pages), "ms", "one frame", FRAME_MS, 1);
+            }
         }
-    }
-    const Lateness lateness = TimedRunLateness();
-    Report(Format("Timed run of %d pages: worst distance from due", TIMED_PAGES), lateness.worst, "ms", "one frame",
-           FRAME_MS, FRAME_MS);
-    Report(Format("Timed run of %d pages: last page's distance from due", TIMED_PAGES), lateness.last, "ms",
-           "one frame", FRAME_MS, FRAME_MS);
-    const Dissolve dissolve = DissolveUnderLoad();
-    Report(Format("Frames missed of a %d-frame dissolve, %.0f calls/s", DISSOLVE_FRAMES, dissolve.callsPerSecond),
-           DISSOLVE_FRAMES - dissolve.seen, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
-    Report(Format("Files written on-line after 1 of %d pages changed", CHANGED_JOB), FilesWrittenForOneChange(),
-           "files", "the changed page", 1, 1);
+    };
+    const auto timedRun = [] {
+        const Lateness lateness = TimedRunLateness();
+        Report(Format("Timed run of %d pages: worst distance from due", TIMED_PAGES), lateness.worst, "ms", "one frame",
+               FRAME_MS, 1);
+        Report(Format("Timed run of %d pages: last page's distance from due", TIMED_PAGES), lateness.last, "ms",
+               "one frame", FRAME_MS, 1);
+    };
+    const auto dissolve = [] {
+        const Dissolve dissolve = DissolveUnderLoad();
+        Report(Format("Frames missed of a %d-frame dissolve, %d clients at %.0f calls/s", DISSOLVE_FRAMES,
+                      FLOODING_CLIENTS, dissolve.callsPerSecond),
+               DISSOLVE_FRAMES - dissolve.seen, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
+    };
+    const auto online = [] {
+        Report(Format("Go on-line with %d pages of their own texts, per page", ONLINE_PAGES),
+               OnlineMillisecondsPerPage(), "ms", "ffmpeg drawtext to TGA", OutsideFloor("TESSALY_FLOOR_FFMPEG_TGA_MS"),
+               1);
+    };
+    const auto changed = [] {
+        Report(Format("Files written on-line after 1 of %d pages changed", CHANGED_JOB), FilesWrittenForOneChange(),
+               "files", "the changed page", 1, 1);
+    };
+    return RunRows(count, arguments,
+                   {{"take", takes},
+                    {"timed run", timedRun},
+                    {"after a run", ReportPaceAfterRun},
+                    {"dissolve", dissolve},
+                    {"on-line", online},
+                    {"changed page", changed}});
 }

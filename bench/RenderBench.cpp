@@ -1,5 +1,5 @@
-// How fast a title page is rendered. With an argument, another renderer's milliseconds for a page (see Render.sh), it
-// reports a page's way into its on-line file; without one, how the cost grows with the raster.
+// How fast a title page is rendered: a page's way into its on-line file beside ffmpeg's way into a Targa file, and how
+// the cost grows with the raster.
 
 #include "bench/Report.h"
 #include "platform/base/Text.h"
@@ -27,7 +27,7 @@ double MillisecondsToFile()
     int number = 0;
     return MedianMilliseconds(PAGES, [&] {
         if (!WritePictureFile(folder.File(Format("%d.pxs", ++number)), RenderNext(cg::SubtitleTemplate(), PAL)))
-            std::exit(EXIT_FAILURE);
+            throw std::runtime_error{"can't write a page"};
     });
 }
 
@@ -40,14 +40,16 @@ double MillisecondsOfLowerThird(const cg::View& view)
 
 int main(int count, char** arguments)
 {
-    if (count > 1) {
-        const double reference = std::atof(arguments[1]);
-        Report("Render a one-line PAL page to PXS", MillisecondsToFile(), "ms", "ffmpeg drawtext to TGA", reference,
-               reference);
-        return 0;
-    }
-    const double pal = MillisecondsOfLowerThird(PAL);
-    const double morePixels = 1.0 * HD.width * HD.height / (PAL.width * PAL.height);
-    Report("Render a lower third at 1920 x 1080", MillisecondsOfLowerThird(HD), "ms", "the same at 720 x 576", pal,
-           2 * morePixels * pal);
+    constexpr double MOST_TIMES_PER_PIXEL = 2;
+    const auto toFile = [] {
+        Report("Render a one-line PAL page to PXS", MillisecondsToFile(), "ms", "ffmpeg drawtext to TGA",
+               OutsideFloor("TESSALY_FLOOR_FFMPEG_TGA_MS"), 1);
+    };
+    const auto raster = [] {
+        const double pal = MillisecondsOfLowerThird(PAL);
+        const double morePixels = 1.0 * HD.width * HD.height / (PAL.width * PAL.height);
+        Report("Render a lower third at 1920 x 1080", MillisecondsOfLowerThird(HD), "ms", "the same at 720 x 576", pal,
+               MOST_TIMES_PER_PIXEL * morePixels);
+    };
+    return RunRows(count, arguments, {{"to file", toFile}, {"raster", raster}});
 }

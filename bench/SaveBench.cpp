@@ -73,13 +73,18 @@ Takes MeasureTakes(int pages)
     return {Percentile(idle, 0.99), Percentile(saving, 0.99)};
 }
 
+void ReportTakesDuringSave(int pages)
+{
+    const Takes takes = MeasureTakes(pages);
+    Report(Format("Take to first picture during a save, 99%%, %d pages", pages), takes.saving, "ms",
+           "the take of an idle program", takes.idle, MOST_RATIO);
+}
+
 } // namespace
 
-int main()
+int main(int count, char** arguments)
 {
-    for (const int pages : {1'000, 10'000}) {
-        const Takes takes = MeasureTakes(pages);
-        Report(Format("Take to first picture during a save, 99%%, %d pages", pages), takes.saving, "ms",
-               "the take of an idle program", takes.idle, MOST_RATIO * takes.idle);
-    }
+    return RunRows(count, arguments,
+                   {{"save of 1,000 pages", [] { ReportTakesDuringSave(1'000); }},
+                    {"save of 10,000 pages", [] { ReportTakesDuringSave(10'000); }}});
 }

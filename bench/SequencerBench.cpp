@@ -54,13 +54,22 @@ double ScrollMilliseconds(int pages)
 
 } // namespace
 
-int main()
+int main(int count, char** arguments)
 {
     const SmallJob job;
-    const double shortExport = ExportMilliseconds(LONG_JOB / 10);
-    Report("STL export of 10,000 pages", ExportMilliseconds(LONG_JOB), "ms", "1,000 pages", shortExport,
-           12 * shortExport);
-    const double shortScroll = ScrollMilliseconds(SHORTEST_JOB_THAT_SCROLLS);
-    Report("scrolling and painting the event list, 10,000 events", ScrollMilliseconds(LONG_JOB), "ms", "50 events",
-           shortScroll, 1.5 * shortScroll);
+    const auto export10k = [] {
+        // Ten times the pages, and a little for the longer file.
+        constexpr double MOST_GROWTH = 12;
+        const double shortExport = ExportMilliseconds(LONG_JOB / 10);
+        Report("STL export of 10,000 pages", ExportMilliseconds(LONG_JOB), "ms", "1,000 pages", shortExport,
+               MOST_GROWTH);
+    };
+    const auto scroll = [] {
+        // A screenful costs the same whatever the job's length.
+        constexpr double MOST_GROWTH = 1.5;
+        const double shortScroll = ScrollMilliseconds(SHORTEST_JOB_THAT_SCROLLS);
+        Report("scrolling and painting the event list, 10,000 events", ScrollMilliseconds(LONG_JOB), "ms", "50 events",
+               shortScroll, MOST_GROWTH);
+    };
+    return RunRows(count, arguments, {{"export", export10k}, {"event list", scroll}});
 }

@@ -14,8 +14,12 @@ namespace {
 
 constexpr int RUNS = 5;
 constexpr char EMPTY_PROGRAM[] = "--empty";
-constexpr double START_ALLOWANCE_MS = 1000;
-constexpr double IDLE_LIMIT_PERCENT = 2;
+// Loading the job, its fonts and its libraries, which an empty program has none of: about a second beyond an empty
+// program's start here.
+constexpr double MOST_START_RATIO = 7;
+// A program that nothing asks anything of may use up to that share of a core, which an empty program never reaches.
+constexpr double ONE_CORE_PERCENT = 100;
+constexpr double MOST_IDLE_SHARE = 0.02;
 
 // The reference: this same file, which then only shows a window.
 int RunEmptyProgram()
@@ -144,18 +148,18 @@ void MeasureStart()
     }
     const double reference = Percentile(empty, 0.5);
     Report("From start to an editable page", Percentile(ours, 0.5), "ms", "an empty Win32 program", reference,
-           reference + START_ALLOWANCE_MS);
+           MOST_START_RATIO);
 }
 
 void MeasureIdle()
 {
-    const double reference = [] {
+    const double empty = [] {
         const EmptyProgram empty;
         return PercentOfACore({ProgramFile(), EMPTY_PROGRAM});
     }();
-    const auto report = [&](const char* what, const Program& program) {
-        Report(what, PercentOfACore({program.File("tessaly.exe")}), "% core", "an empty Win32 program", reference,
-               IDLE_LIMIT_PERCENT);
+    const auto report = [&](const std::string& what, const Program& program) {
+        Report(Format("%s (an empty program: %.2f%%)", what.c_str(), empty),
+               PercentOfACore({program.File("tessaly.exe")}), "% core", "one core", ONE_CORE_PERCENT, MOST_IDLE_SHARE);
     };
     Program program;
     program.Start();
@@ -174,6 +178,5 @@ int main(int count, char** arguments)
 {
     if (count > 1 && std::string_view{arguments[1]} == EMPTY_PROGRAM)
         return RunEmptyProgram();
-    MeasureStart();
-    MeasureIdle();
+    return RunRows(count, arguments, {{"start", MeasureStart}, {"idle", MeasureIdle}});
 }

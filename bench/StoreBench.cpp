@@ -54,10 +54,13 @@ double MillisecondsToJump(int count)
 
 } // namespace
 
-int main()
+int main(int count, char** arguments)
 {
-    constexpr double ONE_FRAME = 40;
-    const double few = MillisecondsToJump(FEW);
-    Report("Still store: show a far screenful of 10,000", MillisecondsToJump(MANY), "ms", "100 pictures", few,
-           std::max(ONE_FRAME, 3 * few));
+    const auto jump = [] {
+        constexpr double MOST_GROWTH = 3;
+        const double few = MillisecondsToJump(FEW);
+        Report("Still store: show a far screenful of 10,000", MillisecondsToJump(MANY), "ms", "100 pictures", few,
+               MOST_GROWTH);
+    };
+    return RunRows(count, arguments, {{"far screenful", jump}});
 }

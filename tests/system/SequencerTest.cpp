@@ -533,4 +533,20 @@ TEST_F(Sequencer, OnlyOkStoresTheTimeCodeOffset)
     EXPECT_EQ(FormatTimeCode(g_nTimeCodeOffset), "00:00:02:05");
 }
 
+// The list paints when the program is next idle, which may be after the operator has gone on to the CG workspace.
+TEST_F(Sequencer, AListPaintedAfterTheOperatorHasLeftTakesNoKeysIntoItsBoxes)
+{
+    Build("[One] A B C");
+    Write(m_path);
+    program.Start();
+    program.Control("file", "open", m_path);
+    program.Set("module", "sequencer");
+    program.Set("module", "cg");
+    for (const char* position : {"2", "3", "1"}) {
+        program.Set("jobposition", position);
+        ASSERT_EQ(WaitForInputIdle(program.Process(), std::chrono::milliseconds{PATIENCE}.count()), 0U);
+        EXPECT_NE(GetDlgCtrlID(FocusBeside(program.Frame())), IDC_EVENT_NAME) << "after the move to " << position;
+    }
+}
+
 } // namespace

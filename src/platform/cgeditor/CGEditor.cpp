@@ -283,6 +283,11 @@ int CG_TabbedDlg(HWND bar, UINT message, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
+void CG_HoldDisplays(bool hold)
+{
+    TheWorkbench().HoldDisplays(hold);
+}
+
 bool CGCommandCarriesPointer(UINT command)
 {
     constexpr UINT COMMANDS[] = {CGCMD_PREVIEWIMAGE, CGCMD_SETBACKGROUND, CGCMD_LAYOUTPARAMS, CGCMD_BACKGROUND,

@@ -74,6 +74,10 @@ LRESULT CG_Dlg(HWND palette, UINT message, WPARAM wParam, LPARAM lParam);
 // CGCMD_FONTSCHANGED fills the font list again.
 int CG_TabbedDlg(HWND bar, UINT message, WPARAM wParam, LPARAM lParam);
 
+// While held, the editor's window and bars do not follow its page, which a walk over the job changes for each event;
+// the release shows the page that the editor then holds.
+void CG_HoldDisplays(bool hold);
+
 // Whether the editor reads this command's lParam as a pointer.
 bool CGCommandCarriesPointer(UINT command);
 

@@ -13,6 +13,7 @@
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "platform/cgeditor/CGEditor.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/WindowTools.h"
@@ -260,6 +261,8 @@ bool RunOnlineGenerator(GeneratorMode mode, bool restoreView)
         const ScopedValue updates{g_bGeneratorUpdatesLayouts, importing || mode == GeneratorMode::UpdateLayouts};
         const ScopedValue imports{g_bGeneratorImportsSubtitles, importing};
         const OnlineFolderListing listing;
+        CG_HoldDisplays(true);
+        const ScopeExit release{[] { CG_HoldDisplays(false); }};
         if (dialog.DoModal() != IDOK)
             return false;
     }

@@ -126,9 +126,14 @@ void CEventListPanel::ScrollTo(int topRow)
     m_nCursorLine += std::exchange(m_nTopRow, topRow) - topRow;
 
     const int page = std::max(m_nVisibleRows, 1);
+    // Every change of the current event comes here, in the other workspaces too, and a scroll bar paints itself at
+    // once for each new value, even where another workspace covers it. Uncovering it paints it afresh.
+    const std::tuple shown{lastTopRow, page, topRow};
+    if (std::exchange(m_shownScroll, shown) == shown)
+        return;
     const SCROLLINFO info{
         sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 1, lastTopRow + page, static_cast<UINT>(page), topRow + 1, 0};
-    SetScrollInfo(Item(IDC_LIST_SCROLL), SB_CTL, &info, TRUE);
+    SetScrollInfo(Item(IDC_LIST_SCROLL), SB_CTL, &info, g_nWorkspace == WORKSPACE_SEQUENCER);
 }
 
 void CEventListPanel::ScrollToLine(int line)

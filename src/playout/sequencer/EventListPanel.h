@@ -5,6 +5,7 @@
 #include "platform/framework/Dialog.h"
 
 #include <optional>
+#include <tuple>
 
 class CEventGroup;
 class CRollEvent;
@@ -76,6 +77,7 @@ private:
     int m_cxDesign = 1;
     bool m_bCatchUpPosted = false;
     std::optional<unsigned> m_nTimesRevision; // the state of the job for which the times were last worked out
+    std::optional<std::tuple<int, int, int>> m_shownScroll; // the last range, page and row that the scroll bar got
 };
 
 // Null until the sequencer has been opened.

@@ -121,6 +121,11 @@ void CEventListPanel::OnPaint()
     const RECT rows = RowArea();
     {
         const PaintDC dc{m_hWnd};
+        // Behind another workspace nothing of the list shows, and drawing it would slow every change made there.
+        // Uncovering the list paints it afresh.
+        RECT shown;
+        if (GetClipBox(dc, &shown) == NULLREGION)
+            return;
         if (!m_pBackBitmap)
             m_pBackBitmap.reset(CreateCompatibleBitmap(dc, rows.right, std::max<int>(rows.bottom, 1)));
         const MemoryDC buffer{dc, m_pBackBitmap.get()};
@@ -131,9 +136,11 @@ void CEventListPanel::OnPaint()
     DrawNumberLabels();
     if (std::exchange(g_pSeqEventEdit->m_bRefreshOnPaint, false))
         ShowCurrentRowInEditor();
-    // The operator who comes to the sequencer for the first time can start by naming the event.
+    // The operator who comes to the sequencer for the first time can start by naming the event. A paint that comes
+    // when another workspace has taken over must not take the keys into a box that is out of sight.
     static bool firstVisit = true;
-    if (ShownEvent() && std::exchange(firstVisit, false) && GetActiveWindow() == GetAncestor(m_hWnd, GA_ROOT))
+    if (g_nWorkspace == WORKSPACE_SEQUENCER && ShownEvent() && std::exchange(firstVisit, false) &&
+        GetActiveWindow() == GetAncestor(m_hWnd, GA_ROOT))
         SetFocus(g_pSeqEventEdit->Item(IDC_EVENT_NAME));
 }
 

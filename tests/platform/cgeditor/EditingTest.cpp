@@ -2,6 +2,7 @@
 
 #include "platform/cgeditor/Studio.h"
 #include "platform/cgeditor/page/Templates.h"
+#include "platform/cgeditor/ui/Workbench.h"
 #include "platform/image/Dib.h"
 #include "tests/platform/cgeditor/EditorFixture.h"
 
@@ -285,3 +286,32 @@ TEST_F(Editing, ASubtitleImportFillsPageAfterPageAndStopsTheGeneratorWithTheLast
 }
 
 } // namespace
+
+TEST_F(Editing, HeldDisplaysStandStillWhileEachPageStillRendersAndFollowOnRelease)
+{
+    CWnd bar;
+    bar.CreateEx(0, nullptr, "", WS_POPUP, {0, 0, WINDOW_WIDTH, WINDOW_HEIGHT}, nullptr);
+    for (const int list : {CGID_TEMPLATE_LIST, CGID_TITLE_TYPE}) {
+        CreateWindowA("COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, bar,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(list)), nullptr, nullptr);
+    }
+    TheWorkbench().BindBars(bar, nullptr);
+    const auto shownType = [&] { return SendDlgItemMessageA(bar, CGID_TITLE_TYPE, CB_GETCURSEL, 0, 0); };
+    const auto page = [](int type, const wchar_t* text) {
+        Page page = SubtitleTemplate();
+        page.type = type;
+        SetText(page, text);
+        return page;
+    };
+
+    Show(page(TITLE_STILL, L"Before the walk"));
+    ASSERT_EQ(shownType(), TITLE_STILL);
+    const Picture before = Rendered();
+    CG_HoldDisplays(true);
+    Show(page(TITLE_ROLL, L"One page of the walk"));
+    EXPECT_EQ(shownType(), TITLE_STILL);
+    EXPECT_NE(Rendered(), before);
+    CG_HoldDisplays(false);
+    EXPECT_EQ(shownType(), TITLE_ROLL);
+    TheWorkbench().BindBars(nullptr, nullptr);
+}

@@ -97,8 +97,19 @@ std::size_t Workbench::ChosenIn(int listId) const
     return m_toolBar ? SendDlgItemMessageA(m_toolBar, listId, CB_GETCURSEL, 0, 0) : CB_ERR;
 }
 
+void Workbench::HoldDisplays(bool hold)
+{
+    m_displaysHeld = hold;
+    if (!hold && std::exchange(m_changedWhileHeld, false))
+        OnPageChanged();
+}
+
 void Workbench::OnPageChanged()
 {
+    if (m_displaysHeld) {
+        m_changedWhileHeld = true;
+        return;
+    }
     for (EditorWindow& window : m_windows)
         window.Follow();
     m_attributes.Update();

@@ -21,6 +21,8 @@ public:
     std::size_t ChosenIn(int listId) const;
 
     void OnPageChanged();
+    // While held, the displays stand still however often the page changes; the release brings them up to date.
+    void HoldDisplays(bool hold);
     void Invalidate();
     void Focus();
     void ShowHint() const;
@@ -42,6 +44,8 @@ private:
     std::optional<TextStyle> m_sampleStyle;
     Layer m_hintedLayer = Layer::Text;
     bool m_showsSafeArea = true;
+    bool m_displaysHeld = false;
+    bool m_changedWhileHeld = false;
     std::string m_leadByte; // the first half of a double-byte character
 };
 
