@@ -4,6 +4,7 @@
 #include "fontmanager/FontManagerLink.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Handles.h"
+#include "platform/base/ProgramIcon.h"
 #include "platform/base/Text.h"
 #include "platform/framework/Dialog.h"
 
@@ -54,6 +55,7 @@ public:
 
     bool OnInitDialog() override
     {
+        GiveProgramIcon(m_hWnd);
         SetDlgItemText(m_hWnd, IDC_FONT_SAMPLE_TEXT, SAMPLE_TEXT);
         FillList(KeptFace());
         if (m_bLinked) {

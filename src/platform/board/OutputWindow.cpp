@@ -1,6 +1,7 @@
 #include "platform/board/OutputWindow.h"
 
 #include "platform/base/Handles.h"
+#include "platform/base/ProgramIcon.h"
 #include "platform/base/Scope.h"
 #include "platform/image/Bitmaps.h"
 
@@ -82,13 +83,17 @@ OutputWindow::OutputWindow(std::string title, int slot, Frame frame)
     : m_title{std::move(title)},
       m_placement{ReadPlacement(m_title).value_or(DefaultPlacement(slot, *frame))}, m_frame{std::move(frame)}
 {
-    WNDCLASS windowClass{};
+    WNDCLASSEX windowClass{};
+    windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_NOCLOSE;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandle(nullptr);
+    // The output windows belong to the board's own thread, which no hook of the program's thread sees.
+    windowClass.hIcon = ProgramIcon(ICON_BIG);
+    windowClass.hIconSm = ProgramIcon(ICON_SMALL);
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClass(&windowClass);
+    RegisterClassEx(&windowClass);
 
     m_window = CreateWindowEx(EXTENDED_STYLE, WINDOW_CLASS, m_title.c_str(), FRAMED_STYLE, 0, 0, 0, 0, nullptr, nullptr,
                               windowClass.hInstance, nullptr);

@@ -1,5 +1,7 @@
 #include "platform/framework/WinApp.h"
 
+#include "platform/base/ProgramIcon.h"
+#include "platform/base/Scope.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/print/Printer.h"
 #include "platform/framework/views/DocTemplate.h"
@@ -15,6 +17,17 @@ bool EarnsIdleTime(const MSG& message)
 {
     constexpr UINT caretTimer = 0x118;
     return message.message != WM_PAINT && message.message != caretTimer;
+}
+
+// Dialogs, message boxes and the system's own pickers come from classes that have no icon of ours; each gets the
+// program's icon once it is made, whether or not it ever comes to the front, so that no window of the program shows
+// a stranger's.
+LRESULT CALLBACK IconHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& handled = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && (handled.message == WM_CREATE || handled.message == WM_INITDIALOG))
+        GiveProgramIcon(handled.hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
@@ -46,6 +59,8 @@ int CWinApp::Main(HINSTANCE instance, const char* commandLine, int showCommand)
     m_nCmdShow = showCommand;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    const HHOOK iconHook = SetWindowsHookExA(WH_CALLWNDPROCRET, IconHook, nullptr, GetCurrentThreadId());
+    const ScopeExit unhook{[iconHook] { UnhookWindowsHookEx(iconHook); }};
 
     if (InitInstance())
         Run();
