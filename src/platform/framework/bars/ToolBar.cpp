@@ -55,6 +55,18 @@ UINT CommandOfTool(const DisplayInfo& info)
                                         : static_cast<UINT>(tool);
 }
 
+// A tip over a list that has dropped down would hide the first entries.
+bool IsListDropped(HWND control)
+{
+    return SendMessageA(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+template <class DisplayInfo>
+bool ToolsListIsDropped(const DisplayInfo& info)
+{
+    return (info.uFlags & TTF_IDISHWND) && IsListDropped(reinterpret_cast<HWND>(info.hdr.idFrom));
+}
+
 } // namespace
 
 bool CToolBar::Create(CFrameWnd* frame, DWORD style, UINT id)
@@ -156,6 +168,16 @@ LRESULT CALLBACK CToolBar::RelayControlMouse(HWND control, UINT message, WPARAM 
     case WM_MOUSELEAVE:
         reinterpret_cast<CToolBar*>(bar)->EndFlyBy(static_cast<UINT>(GetDlgCtrlID(control)));
         break;
+    case WM_LBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        // These may drop the list down; the tip that was up then gives way to it.
+        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        const auto tips = reinterpret_cast<HWND>(reinterpret_cast<CToolBar*>(bar)->Send(TB_GETTOOLTIPS));
+        if (tips && IsListDropped(control))
+            SendMessageA(tips, TTM_POP, 0, 0);
+        return result;
+    }
     case WM_NCDESTROY:
         RemoveWindowSubclass(control, RelayControlMouse, 0);
         break;
@@ -272,14 +294,17 @@ void CToolBar::OnPaint()
 LRESULT CToolBar::OnNotify(WPARAM, LPARAM lParam)
 {
     const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    const auto tipOf = [this](const auto& info) {
+        return ToolsListIsDropped(info) ? std::string{} : ToolTip(CommandOfTool(info));
+    };
     if (header.code == TTN_GETDISPINFOW) {
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        lstrcpynW(info.szText, Widen(ToolTip(CommandOfTool(info))).c_str(), std::size(info.szText));
+        lstrcpynW(info.szText, Widen(tipOf(info)).c_str(), std::size(info.szText));
         return 0;
     }
     if (header.code == TTN_GETDISPINFOA) {
         auto& info = *reinterpret_cast<NMTTDISPINFOA*>(lParam);
-        lstrcpynA(info.szText, ToolTip(CommandOfTool(info)).c_str(), std::size(info.szText));
+        lstrcpynA(info.szText, tipOf(info).c_str(), std::size(info.szText));
         return 0;
     }
     return Default();
