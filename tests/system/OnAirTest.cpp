@@ -378,6 +378,27 @@ TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
     EXPECT_EQ(WindowText(program.Item(IDC_RUN_TAKE_NEXT)), "Take ");
 }
 
+// A label longer than its box shows its start, in either search mode, so that the operator knows the page.
+TEST_F(OnAir, TheRunPanelsLabelBoxShowsTheStartOfALongLabel)
+{
+    OpenJob(TRIGGER_MANUAL);
+    const std::string label = "Tonight's Headlines from the harbour, the hills and the islands";
+    program.Set("jobposition", "1");
+    program.Set("name", label);
+    const HWND list = program.Item(IDC_RUN_LIST);
+    const HWND box = program.Item(IDC_RUN_LABEL);
+    for (const int mode : {IDC_RUN_BY_NUMBER, IDC_RUN_BY_LABEL}) {
+        SCOPED_TRACE(mode);
+        SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(mode, BN_CLICKED), LPARAM(program.Item(mode)));
+        constexpr int FIRST_PAGE_LINE = 1;
+        SendMessage(list, LB_SETCURSEL, FIRST_PAGE_LINE, 0);
+        SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_RUN_LIST, LBN_SELCHANGE), LPARAM(list));
+        EXPECT_EVENTUALLY(WindowText(box), label);
+        // The first character that the box shows.
+        EXPECT_EQ(SendMessage(box, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    }
+}
+
 // While the run waits for the space bar the operator sees its time pass.
 TEST_F(OnAir, TheTimeReadoutsCountOnScreenWhileARunWaitsForTheSpaceBar)
 {

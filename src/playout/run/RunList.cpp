@@ -17,6 +17,13 @@
 
 namespace {
 
+// All of the box's text is selected, so that the next key starts a new search, with the caret at the start: a box
+// scrolls to its caret, and a long label must show how it begins.
+void SelectAllFromStart(HWND box)
+{
+    Edit_SetSel(box, GetWindowTextLengthA(box), 0);
+}
+
 CRollEvent* EventFromListIndex(int line)
 {
     return line < 0 ? nullptr : GetEventByIndex(line + 1);
@@ -216,9 +223,8 @@ void CRunPanel::ShowSelectionInBoxes()
     const std::string label = event ? LabelFromListLine(ListLine(ListBox_GetCurSel(Item(IDC_RUN_LIST)))) : "";
     SetDlgItemTextA(m_hWnd, IDC_RUN_LABEL, label.c_str());
     SetDlgItemTextA(m_hWnd, IDC_RUN_NUMBER, event ? event->NumberText().c_str() : "0000");
-    // The next key starts a new search.
     for (const int id : {IDC_RUN_LABEL, IDC_RUN_NUMBER})
-        Edit_SetSel(Item(id), 0, -1);
+        SelectAllFromStart(Item(id));
 }
 
 void CRunPanel::SetSearchMode(SearchMode mode)
@@ -239,7 +245,7 @@ void CRunPanel::FocusSearchEdit(bool force)
     // A hidden page must not take the keys from the workspace that the operator is typing in.
     if (IsShown())
         SetFocus(box);
-    Edit_SetSel(box, 0, -1);
+    SelectAllFromStart(box);
     EnableWindow(Item(byNumber ? IDC_RUN_LABEL : IDC_RUN_NUMBER), FALSE);
 }
 
