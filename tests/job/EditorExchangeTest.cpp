@@ -1,4 +1,5 @@
 // The fields' values into the event editor's controls and back.
+#include "job/export/JobExport.h"
 #include "job/fields/EditorControls.h"
 #include "job/list/JobTimes.h"
 #include "platform/controls/ControlMessages.h"
@@ -178,6 +179,39 @@ TEST_F(EditorExchange, ATransitionThatNeedsAConversionIsNotTaken)
     SetComboChoice(IDC_EVENT_TRIGGER, -1);
     g_pFirstGroup->m_pFirstEvent->ReadFromEditor();
     EXPECT_EQ(g_pFirstGroup->Trigger(), TRIGGER_TIME_CODE);
+}
+
+// Each page's name column in the sequence text, in the job's order.
+std::vector<std::string> ExportedNames(const std::string& path)
+{
+    EXPECT_TRUE(ExportSequenceTextFile(path, "Product", [] {}));
+    std::vector<std::string> names;
+    for (const std::string& line : Split(std::string{AsText(ReadWholeFile(path).value_or(Bytes{}))}, "\r\n")) {
+        constexpr size_t NAME_COLUMN = 6;
+        if (const std::vector<std::string> columns = Split(line, ",");
+            !line.starts_with('%') && columns.size() > NAME_COLUMN)
+            names.push_back(columns[NAME_COLUMN]);
+    }
+    return names;
+}
+
+TEST_F(EditorExchange, ALabelTypedForAPageNamesItAsAClientsLabelDoes)
+{
+    for (const std::string label : {"Tonight's Headlines", ""}) {
+        SCOPED_TRACE(label);
+        Build("ab");
+        CNameField& typed = *Page('a')->NameField();
+        CNameField& set = *Page('b')->NameField();
+        for (CNameField* name : {&typed, &set})
+            name->SetName("C:\\STILLS\\00000001.PXS");
+        Type(&typed.Event(), IDC_EVENT_NAME, label);
+        set.SetName(label);
+        set.m_bNamedByUser = !label.empty();
+
+        const std::string quoted = '"' + label + '"';
+        EXPECT_EQ(ExportedNames(folder.File("roll.txt")), (std::vector<std::string>{quoted, quoted}));
+        EXPECT_EQ(typed.m_bNamedByUser, set.m_bNamedByUser);
+    }
 }
 
 TEST_F(EditorExchange, WhatWasTypedReachesTheEventItWasTypedForAndNoOther)

@@ -98,6 +98,9 @@ void CNameField::ValueFromEditor()
     if (typed == m_shownName)
         return;
     m_shownName = typed;
+    // A label that the operator types names the event as a client's label does: in the exports, the name index and
+    // a client's look-up by name. A file name kept from before would otherwise outlive it there.
+    m_pathName = typed;
     m_bNamedByUser = !typed.empty();
     SetModified();
 }
