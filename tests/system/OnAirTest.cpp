@@ -378,6 +378,33 @@ TEST_F(OnAir, TheRunPanelsLabelsFitTheirBoxes)
     EXPECT_EQ(WindowText(program.Item(IDC_RUN_TAKE_NEXT)), "Take ");
 }
 
+// A roll has left its channel empty once it has gone by, and the channel's monitor, which shows what is on air, is
+// emptied with it.
+TEST_F(OnAir, AProgramMonitorEmptiesWithItsChannelOnceARollHasGoneBy)
+{
+    constexpr const char* CREDIT_ROLL = "3";
+    constexpr long TAKE_ONE_EVENT = 3;
+    // Whether anything is drawn inside the frame that a monitor draws round its picture.
+    const auto inked = [](const Picture& picture) {
+        constexpr int FRAME = 4;
+        for (int y = FRAME; y < picture.height - FRAME; ++y) {
+            for (int x = FRAME; x < picture.width - FRAME; ++x) {
+                if (picture.At(x, y) != picture.At(FRAME, FRAME))
+                    return true;
+            }
+        }
+        return false;
+    };
+    program.Set("layout", CREDIT_ROLL);
+    program.Set("text", "The Evening News\nMaren Holt");
+    program.Set("speed", std::to_string(3 * FRAMES_PER_PAGE));
+    const HWND monitor = program.Item(IDC_CHANNEL_MONITOR_FIRST);
+    program.Remote().Call("Take", {TAKE_ONE_EVENT});
+    EXPECT_EVENTUALLY(inked(ScreenPicture(monitor)), true) << "the roll, while it goes by";
+    EXPECT_EVENTUALLY(inked(program.OutputPicture()), false) << "Program 1, once the roll has gone by";
+    EXPECT_EVENTUALLY(inked(ScreenPicture(monitor)), false);
+}
+
 // A label longer than its box shows its start, in either search mode, so that the operator knows the page.
 TEST_F(OnAir, TheRunPanelsLabelBoxShowsTheStartOfALongLabel)
 {

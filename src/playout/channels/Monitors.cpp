@@ -37,10 +37,12 @@ void ShowOrClearMonitor(HWND monitor, const CRollEvent& event)
 void ShowOnProgramMonitors(const CRollEvent& event)
 {
     const int channels = event.Value(FIELD_CHANNELS);
+    CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
     for (int channel = 0; channel < CProgramChannelBar::MAX_CHANNELS; ++channel) {
         if ((channels ? channels : 1) & 1 << channel)
-            ShowOnMonitor(g_pMainFrame->m_wndProgramStrips->Monitor(channel), event);
+            ShowOnMonitor(bar.Monitor(channel), event);
     }
+    bar.FollowTake(static_cast<unsigned>(channels));
 }
 
 void ShowEventPicture(const CRollEvent& event, int mode)

@@ -12,6 +12,7 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
+#include "platform/board/Board.h"
 #include "platform/board/Zrp.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/controls/KTButton.h"
@@ -194,6 +195,45 @@ void CProgramChannelBar::OnChannelPanel(UINT id)
     SelectChannel(id - IDC_CHANNEL_MONITOR_FIRST + IDC_CHANNEL_FIRST);
     if (GetCurrentEvent())
         g_pMainFrame->Send(WM_COMMAND, ID_TAKE_TO_VIDEO);
+}
+
+namespace {
+
+constexpr UINT_PTR MOVEMENT_TIMER = 1;
+constexpr UINT MOVEMENT_LOOK_MS = 200;
+
+bool IsEmptyChannel(int channel)
+{
+    const Picture shown = board::ReadChannel(channel);
+    return std::ranges::all_of(shown.pixels, [](Pixel pixel) { return AlphaOf(pixel) == 0; });
+}
+
+} // namespace
+
+void CProgramChannelBar::FollowTake(unsigned channels)
+{
+    m_nMoving |= channels != 0 ? channels : 1U;
+    if (HasWindow())
+        SetTimer(m_hWnd, MOVEMENT_TIMER, MOVEMENT_LOOK_MS, nullptr);
+}
+
+void CProgramChannelBar::OnTimer(UINT_PTR id)
+{
+    if (id != MOVEMENT_TIMER) {
+        CDockingBar::OnTimer(id);
+        return;
+    }
+    for (int channel = 0; channel < MAX_CHANNELS; ++channel) {
+        const unsigned bit = 1U << channel;
+        if (!(m_nMoving & bit) || board::IsPlaying(bit))
+            continue;
+        m_nMoving &= ~bit;
+        // On Preview the first monitor shows what is cued, which stays.
+        if (!(channel == 0 && IsPreviewing()) && IsEmptyChannel(channel))
+            SetCtlBitmap(Monitor(channel), nullptr);
+    }
+    if (m_nMoving == 0)
+        KillTimer(m_hWnd, MOVEMENT_TIMER);
 }
 
 int CProgramChannelBar::SelectBoardChannel() const

@@ -30,6 +30,9 @@ public:
 
     // The Program/Preview toggle is on Preview.
     bool IsPreviewing() const;
+    // Watches the channels of a take (bits 1, 2 and 4; 0 for the first) until what moves there has come to rest. A
+    // roll or a crawl leaves its channel empty then, and its monitor, which shows what is on air, is cleared too.
+    void FollowTake(unsigned channels);
     HWND Monitor(int channel) const { return Item(IDC_CHANNEL_MONITOR_FIRST + channel); }
 
     int m_nChannel = 0;     // from 0
@@ -37,6 +40,7 @@ public:
 
 protected:
     const MessageMap& GetMessageMap() const override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
     LRESULT OnProgramStripNotify(WPARAM code, LPARAM record);
@@ -50,5 +54,6 @@ private:
     void SetExpanded(bool expanded);
 
     bool m_bExpanded = false; // all monitors are shown, side by side
+    unsigned m_nMoving = 0;   // the channels that FollowTake watches
     bool m_bLaidOut = false;
 };

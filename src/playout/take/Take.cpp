@@ -262,11 +262,14 @@ void Take::ShowResult() const
     g_pMainFrame->m_wndJobList->RefreshTiles();
     if (m_fromHeader)
         return;
-    const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
-    if (g_pEventListPanel)
+    CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    if (g_pEventListPanel) {
         ShowStripItemInList();
-    else if (Event())
+    }
+    else if (Event()) {
         ShowOrClearMonitor(bar.Monitor(bar.m_nChannel), *Event());
+        bar.FollowTake(static_cast<unsigned>(bar.m_nChannelMask));
+    }
 }
 
 // Null once it has left the job.
