@@ -1,6 +1,7 @@
 // The page as data: its record, its text and its looks.
 
 #include "platform/cgeditor/EditorData.h"
+#include "platform/cgeditor/TitleType.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "platform/cgeditor/TitleLink.h"
 #include "platform/cgeditor/page/LayoutRecord.h"
@@ -178,6 +179,38 @@ TEST(Renderer, ALongSubtitleWrapsUpwardsInsideTheSafeAreaEvenInAMissingFont)
     EXPECT_GE(ink.x, PAL.width / 10 - SHADOW);
     EXPECT_LE(ink.x + ink.width, PAL.width * 9 / 10 + SHADOW);
     EXPECT_LE(ink.y + ink.height, PAL.height * 9 / 10 + SHADOW);
+}
+
+// A small picture of a roll that reaches below the screen shows all of it, down to its last line; what fits the
+// screen is drawn as it is.
+TEST(Renderer, AllOfAPageShowsARollThatReachesBelowTheScreen)
+{
+    static constexpr Pixel RED = 0xFFFF0000;
+    const View thumbnail{136, 102};
+    // The last line is only a few pixels high there, so its colour is mixed with the clear page round it.
+    const auto red = [](const Picture& picture) {
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) {
+            const unsigned r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF;
+            return r > 2 * g + 32;
+        });
+    };
+    const auto roll = [](int lines) {
+        Page page{.type = TITLE_ROLL, .blocks = {{.y = 100, .lines = {}}}};
+        for (int line = 1; line < lines; ++line)
+            page.blocks[0].lines.push_back({{.size = 60, .edge = 0, .shadow = 0}, L"Credit"});
+        page.blocks[0].lines.push_back({{.size = 60, .edge = 0, .shadow = 0, .fillColour = RED}, L"Last"});
+        return page;
+    };
+    const auto none = [](const std::string&, int, int) { return nullptr; };
+
+    const Page longRoll = roll(40);
+    EXPECT_EQ(red(RenderPage(longRoll, thumbnail, none)), 0) << "the last line lies below the screen";
+    EXPECT_GT(red(RenderAllOfPage(longRoll, thumbnail, none)), 0);
+
+    Page still = longRoll;
+    still.type = TITLE_STILL;
+    for (const Page& fitting : {roll(3), still})
+        EXPECT_EQ(RenderAllOfPage(fitting, thumbnail, none).pixels, RenderPage(fitting, thumbnail, none).pixels);
 }
 
 } // namespace

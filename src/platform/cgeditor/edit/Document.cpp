@@ -197,7 +197,7 @@ Picture Document::Render(const View& view) const
 Bytes Document::Thumbnail() const
 {
     const View view = FittedView(m_thumbnailSize.cx, m_thumbnailSize.cy);
-    Picture page = Render(view);
+    Picture page = RenderAllOfPage(m_editor.CurrentPage(), view, m_pictures.Source());
     Flatten(page, THUMBNAIL_BACKDROP);
     Picture thumbnail{m_thumbnailSize.cx, m_thumbnailSize.cy, PIXEL_BLACK};
     DrawOver(thumbnail, page, (thumbnail.width - view.width) / 2, (thumbnail.height - view.height) / 2);

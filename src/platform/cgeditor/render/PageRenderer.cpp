@@ -176,6 +176,31 @@ Picture RenderPage(const Page& page, const View& view, const PictureSource& pict
     return canvas;
 }
 
+Picture RenderAllOfPage(const Page& page, const View& view, const PictureSource& pictures)
+{
+    const Bounds extent = ScrollingExtent(page, view.aspect);
+    const float top = std::min(0.0F, extent.top);
+    const float length = std::max(static_cast<float>(PAGE_HEIGHT), extent.bottom) - top;
+    if (page.type != TITLE_ROLL || length <= PAGE_HEIGHT)
+        return RenderPage(page, view, pictures);
+
+    // What rolls, screen by screen from its top, one under the other.
+    const int screens = static_cast<int>(std::ceil(length / PAGE_HEIGHT));
+    Picture roll{view.width, static_cast<int>(std::ceil(length * view.ScaleY()))};
+    for (int screen = 0; screen < screens; ++screen) {
+        View part = view;
+        part.scroll = {0, top + static_cast<float>(screen * PAGE_HEIGHT)};
+        Picture drawn{view.width, view.height};
+        DrawShapes(drawn, page, part, pictures);
+        DrawTexts(drawn, page, part);
+        DrawOver(roll, drawn, 0, screen * view.height);
+    }
+    Picture canvas = RenderBackground(page, view, pictures);
+    const Picture shrunk = FitPicture(roll, view.width, view.height);
+    DrawOver(canvas, shrunk, (view.width - shrunk.width) / 2, (view.height - shrunk.height) / 2);
+    return canvas;
+}
+
 Bounds ScrollingExtent(const Page& page, float aspect)
 {
     std::optional<Bounds> extent;

@@ -27,6 +27,10 @@ void DrawTexts(Picture& canvas, const Page& page, const View& view);
 // All three. The view's scroll moves the text of a crawl, and the text and shapes of any other page.
 Picture RenderPage(const Page& page, const View& view, const PictureSource& pictures);
 
+// RenderPage, except that a roll that reaches beyond the screen is shrunk over its background until all of it shows,
+// as a small picture of the page must show it.
+Picture RenderAllOfPage(const Page& page, const View& view, const PictureSource& pictures);
+
 // All that moves in a roll (text and shapes) or a crawl (text), with room for edges and shadows.
 Bounds ScrollingExtent(const Page& page, float aspect);
 // How many screens a page covers while it comes on: one, unless it rolls or crawls through.
