@@ -1,7 +1,11 @@
 // The editor's window and its dealings with the job.
 
 #include "platform/cgeditor/Studio.h"
+#include "platform/cgeditor/edit/PageEditor.h"
 #include "platform/cgeditor/page/Templates.h"
+#include "platform/cgeditor/play/MovingPage.h"
+#include "platform/cgeditor/render/PageRenderer.h"
+#include "platform/cgeditor/render/TextLayout.h"
 #include "platform/cgeditor/ui/Workbench.h"
 #include "platform/image/Dib.h"
 #include "tests/platform/cgeditor/EditorFixture.h"
@@ -39,6 +43,47 @@ TEST_F(Editing, ATypedPageSurvivesItsRecord)
     Command(CGCMD_REFRESH);
     EXPECT_EQ(Text(), "Caf\xE9 Royal\r\nSecond\r\nBelow\r\n");
     EXPECT_TRUE(Rendered() == typed);
+}
+
+// Text typed on an empty page stands about the page's middle however many lines it gets, so that it reaches the
+// bottom of the safe area only when it fills the area.
+TEST_F(Editing, TextTypedOnAnEmptyPageGrowsAboutThePagesMiddle)
+{
+    const auto middleOf = [](const Picture& picture) {
+        const PictureArea ink = InkArea(picture);
+        return ink.y + ink.height / 2.0 - picture.height / 2.0;
+    };
+    Type("One");
+    const Picture one = Rendered();
+    Type("\rTwo\rThree\rFour\rFive");
+    const Picture five = Rendered();
+    EXPECT_GT(InkArea(five).height, 4 * InkArea(one).height);
+    // A little for rounding, and for the shadow that falls below the letters.
+    constexpr double LEEWAY = 4;
+    EXPECT_NEAR(middleOf(five), middleOf(one), LEEWAY);
+    EXPECT_LE(InkArea(five).y + InkArea(five).height, five.height * SAFE_BOTTOM / PAGE_HEIGHT);
+}
+
+// A text block aligned to a side has its frame on the inside of the safe area's frame, as a box's has.
+TEST_F(Editing, TextAlignedToASideMeetsTheSafeAreaFromInside)
+{
+    Type("Left and right");
+    const struct {
+        int command;
+        float (*frame)(const Bounds& letters);
+        int safeEdge;
+    } sides[] = {
+        {CGID_ALIGN_LEFT, [](const Bounds& letters) { return letters.left - TEXT_FRAME_MARGIN; }, SAFE_LEFT},
+        {CGID_ALIGN_RIGHT, [](const Bounds& letters) { return letters.right + TEXT_FRAME_MARGIN; }, SAFE_RIGHT},
+    };
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.command);
+        Command(side.command);
+        const Page page = Committed();
+        const TextBlock& block = page.blocks.at(0);
+        const Bounds letters = TextLayout{block, page.type, RasterView().aspect}.Extent();
+        EXPECT_NEAR(side.frame(letters), side.safeEdge, 2);
+    }
 }
 
 TEST_F(Editing, OnlyARealEditIsPutUnlessTheProgramInsists)

@@ -10,7 +10,8 @@ namespace cg {
 namespace {
 
 constexpr std::size_t UNDO_DEPTH = 100;
-constexpr int CENTRE_SNAP = PAGE_WIDTH / 16; // a click this near the middle starts centred text
+constexpr int CENTRE_SNAP = PAGE_WIDTH / 16;  // a click this near the middle starts centred text
+constexpr int MIDDLE_SNAP = PAGE_HEIGHT / 16; // and this near it, text about the page's middle
 
 template <class List>
 int CountOf(const List& list)
@@ -98,8 +99,11 @@ void PageEditor::Settle()
 
     m_now.block = DropProvisionalBlocks(blocks, m_now.block, m_layer != Layer::Draw);
     if (m_layer == Layer::Text && m_now.block == NO_OBJECT) {
-        if (blocks.empty())
-            blocks.emplace_back(DefaultBlock()).provisional = true;
+        if (blocks.empty()) {
+            TextBlock& block = blocks.emplace_back(DefaultBlock());
+            block.provisional = true;
+            CentreVertically(block);
+        }
         m_now.block = 0;
         m_now.caret = m_now.anchor = {0, CountOf(blocks.front().lines.front().text)};
     }
@@ -270,11 +274,14 @@ void PageEditor::StartBlock(Point point)
     const TextStyle style = CurrentStyle();
     const int x = X_POSITIONS.Clamp(std::lround(point.x));
     const bool centred = std::abs(x - PAGE_WIDTH / 2) < CENTRE_SNAP;
-    m_now.page.blocks.push_back({.x = centred ? PAGE_WIDTH / 2 : x,
-                                 .y = Y_POSITIONS.Clamp(std::lround(point.y) - style.size / 2),
-                                 .alignment = centred ? Alignment::Centre : Alignment::Left,
-                                 .lines = {{style}},
-                                 .provisional = true});
+    TextBlock& block =
+        m_now.page.blocks.emplace_back(TextBlock{.x = centred ? PAGE_WIDTH / 2 : x,
+                                                 .y = Y_POSITIONS.Clamp(std::lround(point.y) - style.size / 2),
+                                                 .alignment = centred ? Alignment::Centre : Alignment::Left,
+                                                 .lines = {{style}},
+                                                 .provisional = true});
+    if (std::abs(point.y - PAGE_HEIGHT / 2.0F) < MIDDLE_SNAP)
+        CentreVertically(block);
     SelectText(CountOf(m_now.page.blocks) - 1, {});
 }
 

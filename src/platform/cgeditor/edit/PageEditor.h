@@ -29,6 +29,8 @@ enum class CaretMove {
 };
 
 constexpr int NO_OBJECT = -1;
+// How far the frame round a selected text block stands left and right of its letters, in page units.
+constexpr int TEXT_FRAME_MARGIN = 18;
 
 // The page being edited with its selection and its history, apart from any window. On the text layer the caret is
 // always in a block; on the draw layer a shape, a whole block or nothing is selected.
@@ -63,6 +65,10 @@ public:
     const Shape* SelectedShape() const;
     std::optional<Bounds> SelectedBounds() const;
     TextLayout LayoutOf(const TextBlock& block) const;
+    // Halfway between the block's top and bottom; whether that is the page's middle; the move that makes it so.
+    float MiddleOf(const TextBlock& block) const;
+    bool IsAboutTheMiddle(const TextBlock& block) const;
+    void CentreVertically(TextBlock& block) const;
     TextPosition Caret() const { return m_now.caret; }
     // The first and last position; all of the block on the draw layer.
     std::pair<TextPosition, TextPosition> SelectedRange() const;

@@ -51,6 +51,25 @@ void Shift(List& list, int& index, int step)
 
 } // namespace
 
+float PageEditor::MiddleOf(const TextBlock& block) const
+{
+    const Bounds extent = LayoutOf(block).Extent();
+    return (extent.top + extent.bottom) / 2;
+}
+
+// A block about the page's middle stays there as lines come and go, growing up and down alike, so that it keeps
+// clear of the bottom of the safe area as long as it can.
+bool PageEditor::IsAboutTheMiddle(const TextBlock& block) const
+{
+    constexpr float ROUNDING = 1;
+    return !block.growsUp && std::abs(MiddleOf(block) - PAGE_HEIGHT / 2.0F) <= ROUNDING;
+}
+
+void PageEditor::CentreVertically(TextBlock& block) const
+{
+    block.y += static_cast<int>(std::lround(PAGE_HEIGHT / 2.0F - MiddleOf(block)));
+}
+
 void PageEditor::EditBlock(const std::function<void(TextBlock&)>& change, Gesture gesture)
 {
     if (!SelectedBlock())
@@ -68,8 +87,14 @@ void PageEditor::EditBlock(const std::function<void(TextBlock&)>& change, Gestur
 void PageEditor::Type(std::wstring_view text)
 {
     const auto range = SelectedRange();
-    EditBlock([&](TextBlock& block) { m_now.caret = m_now.anchor = Replace(block, range.first, range.second, text); },
-              text.size() <= 1 ? Gesture::Typing : Gesture::None);
+    EditBlock(
+        [&](TextBlock& block) {
+            const bool aboutTheMiddle = IsAboutTheMiddle(block);
+            m_now.caret = m_now.anchor = Replace(block, range.first, range.second, text);
+            if (aboutTheMiddle)
+                CentreVertically(block);
+        },
+        text.size() <= 1 ? Gesture::Typing : Gesture::None);
 }
 
 void PageEditor::Delete(CaretMove side)
@@ -136,7 +161,8 @@ void PageEditor::Align(Alignment alignment)
     Reshape([&](Shape& shape) { shape.x = StartAt(place, SAFE_LEFT, SAFE_RIGHT, shape.width); });
     EditBlock([&](TextBlock& block) {
         block.alignment = alignment;
-        block.x = StartAt(place, SAFE_LEFT, SAFE_RIGHT, 0);
+        // The block's frame, not its first letter, meets the safe area's frame from inside.
+        block.x = StartAt(place, SAFE_LEFT + TEXT_FRAME_MARGIN, SAFE_RIGHT - TEXT_FRAME_MARGIN, 0);
     });
 }
 

@@ -177,7 +177,7 @@ void EditorWindow::DrawSelection(Picture& canvas, const View& view) const
     }
     else if (const TextBlock* block = editor.SelectedBlock(); block && block->HasText()) {
         const TextLayout layout = editor.LayoutOf(*block);
-        DrawFrame(canvas, view.ToPixels(layout.Extent()).Grown(REACH_PIXELS, 0), SELECTION_COLOUR);
+        DrawFrame(canvas, view.ToPixels(layout.Extent().Grown(TEXT_FRAME_MARGIN, 0)), SELECTION_COLOUR);
         if (editor.ActiveLayer() == Layer::Text)
             HighlightSelectedText(canvas, view, layout);
     }
