@@ -410,8 +410,11 @@ TEST_F(OnAir, TheRunPanelsLabelBoxShowsTheStartOfALongLabel)
 {
     OpenJob(TRIGGER_MANUAL);
     const std::string label = "Tonight's Headlines from the harbour, the hills and the islands";
+    // The run list takes its lines from the job as it goes on-line.
+    program.Set("online", "off");
     program.Set("jobposition", "1");
     program.Set("name", label);
+    program.Set("online", "on");
     const HWND list = program.Item(IDC_RUN_LIST);
     const HWND box = program.Item(IDC_RUN_LABEL);
     for (const int mode : {IDC_RUN_BY_NUMBER, IDC_RUN_BY_LABEL}) {
