@@ -44,7 +44,12 @@ HICON ProgramIcon(WPARAM kind)
 
 void GiveProgramIcon(HWND window)
 {
-    if (!window || (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) || GetClassLongPtrA(window, GCLP_HICON))
+    if (!window)
+        return;
+    // Only a window with a caption or a place in the task list shows an icon; tips and lists are left alone.
+    const auto style = GetWindowLongPtrA(window, GWL_STYLE);
+    const bool shown = (style & WS_CAPTION) == WS_CAPTION || (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    if ((style & WS_CHILD) || !shown || GetClassLongPtrA(window, GCLP_HICON))
         return;
     for (const WPARAM kind : {ICON_BIG, ICON_SMALL}) {
         if (!SendMessageA(window, WM_GETICON, kind, 0))
