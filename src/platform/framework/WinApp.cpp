@@ -20,13 +20,12 @@ bool EarnsIdleTime(const MSG& message)
 }
 
 // Dialogs, message boxes and the system's own pickers come from classes that have no icon of ours; each gets the
-// program's icon once it is made, whether or not it ever comes to the front, so that no window of the program shows
+// program's icon as it first comes to the front, when it is whole and shown, so that no window of the program shows
 // a stranger's.
 LRESULT CALLBACK IconHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    const auto& handled = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && (handled.message == WM_CREATE || handled.message == WM_INITDIALOG))
-        GiveProgramIcon(handled.hwnd);
+    if (code == HCBT_ACTIVATE)
+        GiveProgramIcon(reinterpret_cast<HWND>(wParam));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -59,7 +58,7 @@ int CWinApp::Main(HINSTANCE instance, const char* commandLine, int showCommand)
     m_nCmdShow = showCommand;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const HHOOK iconHook = SetWindowsHookExA(WH_CALLWNDPROCRET, IconHook, nullptr, GetCurrentThreadId());
+    const HHOOK iconHook = SetWindowsHookExA(WH_CBT, IconHook, nullptr, GetCurrentThreadId());
     const ScopeExit unhook{[iconHook] { UnhookWindowsHookEx(iconHook); }};
 
     if (InitInstance())
