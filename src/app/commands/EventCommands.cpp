@@ -15,6 +15,7 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
@@ -25,11 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsKeyHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
 
 /// That board plays from a list of its own, which can't be changed while it is on-line.
 void PrepareJobChange(CMainFrame& frame, bool commitPage)

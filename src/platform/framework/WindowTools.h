@@ -19,6 +19,12 @@ inline RECT RectAt(POINT origin, SIZE size)
     return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
 }
 
+/// Whether the key was down when the message being handled was sent, which is what a click or a command means.
+inline bool IsKeyHeld(int key)
+{
+    return GetKeyState(key) < 0;
+}
+
 inline bool IsKeyMessage(const MSG& message)
 {
     return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;

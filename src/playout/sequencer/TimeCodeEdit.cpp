@@ -2,6 +2,7 @@
 
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
+#include "platform/framework/WindowTools.h"
 
 #include <windowsx.h>
 
@@ -136,7 +137,7 @@ void CTimeCodeEdit::Overwrite(int start, int end, char digit)
 void CTimeCodeEdit::OnKeyDown(UINT key, UINT /*repeat*/, UINT flags)
 {
     const Selection selection = GetSelection();
-    if (GetKeyState(VK_SHIFT) < 0) {
+    if (IsKeyHeld(VK_SHIFT)) {
         if (key == VK_LEFT || key == VK_RIGHT)
             Default();
     }

@@ -8,6 +8,7 @@
 #include "platform/cgeditor/page/Templates.h"
 #include "platform/cgeditor/render/Coverage.h"
 #include "platform/cgeditor/ui/Workbench.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/image/PictureFile.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Pickers.h"
@@ -229,14 +230,9 @@ const std::map<UINT, void (*)()>& PlainCommands()
     return commands;
 }
 
-bool IsHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
 bool Nudge(UINT key)
 {
-    const int step = IsHeld(VK_SHIFT) ? BIG_NUDGE : NUDGE;
+    const int step = IsKeyHeld(VK_SHIFT) ? BIG_NUDGE : NUDGE;
     const int dx = (key == VK_RIGHT) - (key == VK_LEFT);
     const int dy = (key == VK_DOWN) - (key == VK_UP);
     Editor().MoveBy(dx * step, dy * step, Gesture::Dragging);
@@ -255,9 +251,9 @@ std::optional<CaretMove> CaretMoveOf(UINT key)
     case VK_DOWN:
         return CaretMove::Down;
     case VK_HOME:
-        return IsHeld(VK_CONTROL) ? CaretMove::BlockStart : CaretMove::RowStart;
+        return IsKeyHeld(VK_CONTROL) ? CaretMove::BlockStart : CaretMove::RowStart;
     case VK_END:
-        return IsHeld(VK_CONTROL) ? CaretMove::BlockEnd : CaretMove::RowEnd;
+        return IsKeyHeld(VK_CONTROL) ? CaretMove::BlockEnd : CaretMove::RowEnd;
     default:
         return std::nullopt;
     }
@@ -290,7 +286,7 @@ bool RunKey(UINT key)
         return Nudge(key);
     const std::optional<CaretMove> move = CaretMoveOf(key);
     if (move)
-        Editor().MoveCaret(*move, IsHeld(VK_SHIFT));
+        Editor().MoveCaret(*move, IsKeyHeld(VK_SHIFT));
     return move.has_value();
 }
 

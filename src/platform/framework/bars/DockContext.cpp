@@ -17,11 +17,6 @@ constexpr int FLOATING_OUTLINE = 4;
 /// A dock bar that shows no bar has no thickness, and must still be possible to hit.
 constexpr int DOCK_REACH = 4;
 
-bool IsKeyHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
 /// Moves the rectangle no further than it takes to reach the point.
 void MoveRectToPoint(RECT& rect, POINT point)
 {

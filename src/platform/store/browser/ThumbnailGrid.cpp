@@ -235,7 +235,7 @@ void ThumbnailGrid::OnKeyDown(UINT key, UINT, UINT)
     const auto step = std::ranges::find(steps, key, &std::pair<UINT, int>::first);
     if (step != std::end(steps) && count > 0) {
         const int place = std::clamp(m_browser.list.CurrentPlace() + step->second, 0, count - 1);
-        m_browser.Pick(place, GetKeyState(VK_SHIFT) < 0 ? ImageList::Pick::Range : ImageList::Pick::Alone);
+        m_browser.Pick(place, IsKeyHeld(VK_SHIFT) ? ImageList::Pick::Range : ImageList::Pick::Alone);
     }
     else if (key == VK_DELETE)
         PostMessage(m_browser.frame, WM_COMMAND, ID_STORE_DELETE, 0);
