@@ -83,12 +83,13 @@ void StoreReadIni()
 
 void StoreSuspendThreads()
 {
-    TheBrowser().suspended = true;
+    ++TheBrowser().holds;
 }
 
 void StoreResumeThreads()
 {
-    TheBrowser().suspended = false;
+    int& holds = TheBrowser().holds;
+    holds = std::max(holds - 1, 0);
 }
 
 int StoreGetFolioNum()

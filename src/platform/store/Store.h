@@ -38,7 +38,8 @@ void CloseStore();
 std::string StoreGetPaths();
 // Reads the settings of the store's two preference pages.
 void StoreReadIni();
-// Holds and releases the store's background work. A flag, not a count.
+// Holds and releases the store's background work. Holds nest: the work goes on once each hold is released, so that a
+// print ending inside a run does not free the store under the run. A release without a hold is ignored.
 void StoreSuspendThreads();
 void StoreResumeThreads();
 

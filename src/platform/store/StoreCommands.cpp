@@ -176,7 +176,7 @@ bool StoreOnCommand(WPARAM wParam, LPARAM lParam)
         browser.Change([&] { browser.catalog.Tidy(); });
         break;
     case ID_STORE_IDLE:
-        if (!browser.suspended)
+        if (browser.holds == 0)
             browser.grid.LoadAhead();
         break;
     case ADD_PREFERENCE_PAGES:

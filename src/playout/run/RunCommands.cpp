@@ -12,6 +12,7 @@
 #include "platform/board/Zrp.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/TakeParams.h"
+#include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/ToolBar.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/store/Store.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr WPARAM EVENT_EDITOR_TAB = 0;
-
-bool IsHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
 
 // The header that the operator has chosen in place of the current event, or null.
 CRollEvent* ChosenHeader()
@@ -77,6 +73,14 @@ bool IsStopCommand(const MSG& message)
     return id == IDC_RUN_STOP || (id == IDCANCEL && HIWORD(message.wParam) == BN_CLICKED);
 }
 
+// A stop releases the run's hold on the store at once, and the run's end then has none left to release; a stop
+// outside a run leaves the holds of others, such as a print, alone.
+void ReleaseStore(bool& held)
+{
+    if (std::exchange(held, false))
+        StoreResumeThreads();
+}
+
 } // namespace
 
 // That board is busy with the contact, and takes no other order.
@@ -98,7 +102,7 @@ void CRunPanel::OnPreview()
 
 void CRunPanel::OnTake()
 {
-    if (IsHeld(VK_CONTROL) && !ChosenHeader())
+    if (IsKeyHeld(VK_CONTROL) && !ChosenHeader())
         TakePictureFile();
     else
         TakeCurrent();
@@ -107,7 +111,7 @@ void CRunPanel::OnTake()
 void CRunPanel::TakeCurrent()
 {
     CRollEvent* header = ChosenHeader();
-    if (!header && IsHeld(VK_SHIFT))
+    if (!header && IsKeyHeld(VK_SHIFT))
         ZRP(ZRP_CONTROL, ZRP_RESET, 0);
     if (CRollEvent* event = header ? header : GetCurrentEvent())
         TakeEvent(event, TAKE_MODE_TAKE);
@@ -150,7 +154,8 @@ void CRunPanel::OnRunJob()
         const ScopedValue active{m_bRunJobActive, true};
         const ScopedValue running{m_bRunning, true};
         StoreSuspendThreads();
-        const ScopeExit resume{StoreResumeThreads};
+        m_bStoreHeld = true;
+        const ScopeExit resume{[this] { ReleaseStore(m_bStoreHeld); }};
         m_bStopRequest = false;
         m_bCycle = IsDlgButtonChecked(m_hWnd, IDC_RUN_CYCLE);
         if (IsShown())
@@ -170,7 +175,7 @@ void CRunPanel::OnStop()
     FocusSearchEdit(false);
     if (!DeliversOnlineFiles())
         g_pMainFrame->m_wndEditorToolBar->EnableButton(ID_PLAY_DIRECT, true);
-    StoreResumeThreads();
+    ReleaseStore(m_bStoreHeld);
 }
 
 void CRunPanel::OnStopAndClose()

@@ -59,6 +59,7 @@ public:
     bool m_bRunJobActive = false; // OnRunJob has not returned
     bool m_bRunning = false;      // a Run Job is going
     bool m_bStopRequest = false;  // the run was told to stop from outside the page
+    bool m_bStoreHeld = false;    // the run holds the store's background work
     bool m_bCycle = false;
     bool m_bLiveUpdate = true;
     int m_nDefaultTrigger = g_nDefaultTriggerType; // for a header without a trigger

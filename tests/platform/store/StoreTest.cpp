@@ -5,6 +5,7 @@
 #include "platform/image/Dib.h"
 #include "platform/image/PictureFile.h"
 #include "platform/image/PictureLoader.h"
+#include "platform/store/browser/Browser.h"
 #include "tests/platform/store/TestPictures.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -183,6 +184,24 @@ TEST(StoreKeyCompare, IgnoresCaseAndQuotesAndKnowsATrailingStar)
     EXPECT_TRUE(StoreComplexKeyCompare("Evening News", "EVE*"));
     EXPECT_FALSE(StoreComplexKeyCompare("Evening News", "eve"));
     EXPECT_FALSE(StoreComplexKeyCompare("Evening News", "news*"));
+}
+
+// A contact sheet printed during a run holds the store inside the run's hold; the run's stop releases once more.
+TEST(StoreHolds, NestAndOnlyTheLastReleaseFreesTheBackgroundWork)
+{
+    const auto held = [] { return store::TheBrowser().holds > 0; };
+    StoreSuspendThreads(); // the run
+    StoreSuspendThreads(); // the print
+    StoreResumeThreads();
+    EXPECT_TRUE(held()) << "the print's end freed the run's hold";
+    StoreResumeThreads();
+    EXPECT_FALSE(held());
+
+    StoreResumeThreads(); // a stop with nothing held
+    StoreSuspendThreads();
+    EXPECT_TRUE(held()) << "a release without a hold ate the next hold";
+    StoreResumeThreads();
+    EXPECT_FALSE(held());
 }
 
 } // namespace

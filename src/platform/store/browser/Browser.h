@@ -44,7 +44,7 @@ public:
     ThumbnailGrid grid{*this};
     std::string searchText;
     std::string findText;
-    bool suspended = false;
+    int holds = 0; // the background work waits while any is held
 
     HWND frame = nullptr;
     HWND jobStrip = nullptr;
