@@ -8,12 +8,13 @@
 
 #include <windows.h>
 
-// To a page: its controls have been filled.
-constexpr UINT TKM_PAGELOADED = WM_USER + 2;
 // To a page: one stored value of a BIND_PAGE_VALUES entry. wParam: its index; lParam: a LiveRecord of a std::string.
 constexpr UINT TKM_PAGESETVALUE = WM_USER + 3;
 // To a page: the same, but the page fills the string with the value to be stored.
 constexpr UINT TKM_PAGEGETVALUE = WM_USER + 4;
+// To a page: its controls have been filled. Pages are dialogs, and the dialog manager takes WM_USER to WM_USER + 2
+// for its own messages, so a page that passes this on must not be moved as if told to fit the screen.
+constexpr UINT TKM_PAGELOADED = WM_USER + 5;
 
 // The stored values of a page, each with its default where the file has none. An unknown key reads as empty.
 class PageRecord {
