@@ -6,8 +6,49 @@
 
 namespace board {
 
+// The pictures that the player draws movements into. A frame comes back here when its last holder lets it go, the
+// output windows included, so a picture is drawn into again only after every reader is done with it.
+class FramePool : public std::enable_shared_from_this<FramePool> {
+public:
+    FramePool(int width, int height) : m_width{width}, m_height{height} {}
+
+    std::shared_ptr<Picture> Take()
+    {
+        std::unique_ptr<Picture> picture;
+        if (const std::scoped_lock lock{m_mutex}; !m_free.empty()) {
+            picture = std::move(m_free.back());
+            m_free.pop_back();
+        }
+        if (!picture)
+            picture = std::make_unique<Picture>(m_width, m_height);
+        // The frame holds the pool, so that a frame still on screen when the player goes can still come back.
+        return {picture.release(),
+                [pool = shared_from_this()](Picture* returned) { pool->Return(std::unique_ptr<Picture>{returned}); }};
+    }
+
+    // While nothing moves, the memory is not kept.
+    void Clear()
+    {
+        const std::scoped_lock lock{m_mutex};
+        m_free.clear();
+    }
+
+private:
+    void Return(std::unique_ptr<Picture> picture)
+    {
+        const std::scoped_lock lock{m_mutex};
+        m_free.push_back(std::move(picture));
+    }
+
+    const int m_width;
+    const int m_height;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Picture>> m_free;
+};
+
 Player::Player(const VideoFormat& format, Output output)
-    : m_format{format}, m_output{std::move(output)}, m_wake{CreateEvent(nullptr, FALSE, FALSE, nullptr)}
+    : m_format{format}, m_output{std::move(output)}, m_pool{std::make_shared<FramePool>(format.width, format.height)},
+      m_wake{CreateEvent(nullptr, FALSE, FALSE, nullptr)}
 {
     m_channels.fill({MakeFrame(nullptr, format), nullptr});
     m_thread = std::thread{&Player::Run, this};
@@ -25,12 +66,12 @@ Player::~Player()
 
 void Player::Play(int channel, Movement movement)
 {
-    const std::scoped_lock lock{m_mutex};
+    std::unique_lock lock{m_mutex};
     Channel& state = m_channels.at(channel);
     Frame before = state.playing ? state.playing->movement.end : state.showing;
     state.playing = nullptr;
     if (movement.frames <= 1) {
-        Show(channel, movement.end);
+        Show(lock, channel, movement.end);
         return;
     }
     state.playing = std::make_shared<Playing>(Playing{std::move(movement), std::move(before), Clock::now()});
@@ -39,9 +80,9 @@ void Player::Play(int channel, Movement movement)
 
 void Player::Finish(int channel)
 {
-    const std::scoped_lock lock{m_mutex};
+    std::unique_lock lock{m_mutex};
     if (const auto playing = std::exchange(m_channels.at(channel).playing, nullptr))
-        Show(channel, playing->movement.end);
+        Show(lock, channel, playing->movement.end);
 }
 
 bool Player::IsPlaying(int channel) const
@@ -68,7 +109,7 @@ void Player::Run()
 
         DWORD wait = INFINITE;
         if (next == Clock::time_point::max())
-            m_spares.clear();
+            m_pool->Clear();
         else
             wait = static_cast<DWORD>(
                 std::max<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count(), 0));
@@ -99,11 +140,11 @@ Player::Clock::time_point Player::Advance(int channel)
     lock.lock();
     if (m_channels[channel].playing != playing)
         return now; // a stop or another take came while we drew
-    Show(channel, std::move(frame));
-    if (step < playing->movement.frames)
-        return DueTime(*playing, step + 1);
-    m_channels[channel].playing = nullptr;
-    return Clock::time_point::max();
+    const bool last = step >= playing->movement.frames;
+    if (last)
+        m_channels[channel].playing = nullptr;
+    Show(lock, channel, frame);
+    return last ? Clock::time_point::max() : DueTime(*playing, step + 1);
 }
 
 Player::Clock::time_point Player::DueTime(const Playing& playing, int step) const
@@ -126,23 +167,18 @@ Frame Player::DrawStep(const Playing& playing, int step)
     const Movement& movement = playing.movement;
     if (step >= movement.frames)
         return movement.end;
-    const std::shared_ptr<Picture> drawn = SpareFrame();
+    const std::shared_ptr<Picture> drawn = m_pool->Take();
     movement.draw(step, *playing.before, *drawn);
     return drawn;
 }
 
-std::shared_ptr<Picture> Player::SpareFrame()
+// Called with the channels locked, and returns with them unlocked.
+void Player::Show(std::unique_lock<std::mutex>& lock, int channel, const Frame& frame)
 {
-    const auto spare = std::ranges::find_if(m_spares, [](const auto& frame) { return frame.use_count() == 1; });
-    if (spare != m_spares.end())
-        return *spare;
-    return m_spares.emplace_back(std::make_shared<Picture>(m_format.width, m_format.height));
-}
-
-void Player::Show(int channel, Frame frame)
-{
-    m_channels[channel].showing = std::move(frame);
-    m_output(channel, m_channels[channel].showing);
+    m_channels[channel].showing = frame;
+    const std::scoped_lock telling{m_telling};
+    lock.unlock();
+    m_output(channel, frame);
 }
 
 } // namespace board

@@ -10,11 +10,14 @@
 
 namespace board {
 
+class FramePool;
+
 // Holds what each channel shows, and plays movements on a thread of its own. Each frame is due at a time counted
 // from the movement's start, so lateness never adds up. The thread sleeps while nothing moves.
 class Player {
 public:
-    // Told of every new frame, on the thread that made it. It must return at once and not call the player.
+    // Told of every new frame, on the thread that made it, in the order of the changes. It is called outside the lock
+    // that guards the channels, but it must return at once and not call the player.
     using Output = std::function<void(int channel, const Frame& frame)>;
 
     Player(const VideoFormat& format, Output output);
@@ -47,15 +50,15 @@ private:
     Clock::time_point DueTime(const Playing& playing, int step) const;
     int LastDueStep(const Playing& playing, Clock::time_point now) const;
     Frame DrawStep(const Playing& playing, int step);
-    std::shared_ptr<Picture> SpareFrame();
-    void Show(int channel, Frame frame);
+    void Show(std::unique_lock<std::mutex>& lock, int channel, const Frame& frame);
 
     const VideoFormat m_format;
     const Output m_output;
     mutable std::mutex m_mutex; // guards the channels and m_quit
     std::array<Channel, MAX_CHANNELS> m_channels;
     bool m_quit = false;
-    std::vector<std::shared_ptr<Picture>> m_spares; // drawn into again once nobody else holds them
+    std::mutex m_telling; // taken before m_mutex is let go, so that outputs keep the order of the changes
+    std::shared_ptr<FramePool> m_pool;
     UniqueHandle m_wake;
     std::thread m_thread;
 };

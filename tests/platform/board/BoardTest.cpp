@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <set>
 
@@ -208,6 +209,60 @@ TEST(Player, NoFrameComesEarlyAndTheLastIsTheEnd)
         EXPECT_GE(time, (step - 1) * std::chrono::milliseconds{40});
     }
     EXPECT_FALSE(player.IsPlaying(0));
+}
+
+// The interface asks what plays while the board's thread tells the output of a frame; neither may wait for the other.
+TEST(Player, TheOutputIsToldWithoutHoldingUpTheInterface)
+{
+    const Frame end = Plain(RED);
+    std::promise<void> telling;
+    std::promise<void> asked;
+    const std::shared_future<void> answered = asked.get_future().share();
+    bool first = true;
+    Player player{FORMAT, [&](int, const Frame&) {
+                      if (!std::exchange(first, false))
+                          return;
+                      telling.set_value();
+                      answered.wait();
+                  }};
+    player.Play(0, {NEVER_ENDING, end, [](int, const Picture&, Picture&) {}});
+    telling.get_future().wait();
+    EXPECT_TRUE(player.IsPlaying(0)); // while the output is still busy with the first frame
+    EXPECT_NE(player.Showing(0), end);
+    asked.set_value();
+    player.Finish(0);
+    EXPECT_EQ(player.Showing(0), end);
+}
+
+// The player draws into its pictures again, but never into one that somebody still holds.
+TEST(Player, AFrameThatIsStillHeldIsNeverDrawnIntoAgain)
+{
+    constexpr int FRAMES = 12;
+    constexpr int MOVEMENTS = 3;
+    struct Told {
+        Frame frame;
+        Pixel drawn;
+    };
+    std::vector<Told> held;
+    std::array<std::promise<void>, MOVEMENTS> ended;
+    int ends = 0;
+    const Frame end = Plain(RED);
+    Player player{FORMAT, [&](int, const Frame& frame) {
+                      if (frame == end)
+                          ended.at(ends++).set_value();
+                      else if (frame->At(0, 0) % 2 == 0) // the odd ones go back at once
+                          held.push_back({frame, frame->At(0, 0)});
+                  }};
+    const auto draw = [](int step, const Picture&, Picture& out) { std::ranges::fill(out.pixels, Pixel(step)); };
+    // Each movement plays to its end before the next starts, so that every step of each is drawn.
+    for (std::promise<void>& movementEnded : ended) {
+        player.Play(0, {FRAMES, end, draw});
+        ASSERT_EQ(movementEnded.get_future().wait_for(std::chrono::minutes{1}), std::future_status::ready);
+    }
+
+    ASSERT_FALSE(held.empty());
+    for (const Told& told : held)
+        EXPECT_EQ(Count(*told.frame, told.drawn), std::ssize(told.frame->pixels));
 }
 
 class Board : public testing::Test {
