@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Handles.h"
 #include "platform/board/OutputWindow.h"
 
 #include <future>
@@ -20,11 +21,17 @@ public:
     void ShowPreview(Frame frame);
 
 private:
-    void Run(const std::vector<Frame>& programs, const Frame& preview, std::promise<void> ready);
+    // Shared with the thread, so that a thread that could not be told to end still has what it serves.
+    struct Windows {
+        std::vector<std::unique_ptr<OutputWindow>> programs;
+        std::unique_ptr<OutputWindow> preview;
+        UniqueHandle quit{CreateEvent(nullptr, TRUE, FALSE, nullptr)};
+    };
 
-    std::vector<std::unique_ptr<OutputWindow>> m_programs;
-    std::unique_ptr<OutputWindow> m_preview;
-    DWORD m_threadId = 0;
+    static void Run(const std::shared_ptr<Windows>& windows, const std::vector<Frame>& programs, const Frame& preview,
+                    std::promise<void> ready);
+
+    std::shared_ptr<Windows> m_windows = std::make_shared<Windows>();
     std::thread m_thread;
 };
 
