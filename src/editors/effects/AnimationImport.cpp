@@ -46,7 +46,7 @@ void CMainFrame::ImportAnimation()
         return;
     // A table too short for its framing records would give a negative length; the page keeps its own then, as it
     // does without the file or its table.
-    if (const std::optional<int> frames = cg::CountedAnimationLength(*path); frames >= 0) {
+    if (const std::optional<int> frames = cg::CountedAnimationLength(*path); frames && *frames >= 0) {
         length->m_nFrames = length->m_nAgreedFrames = *frames;
         length->SetModified();
         setLayoutDuration(&event->m_pLayout, *frames);
