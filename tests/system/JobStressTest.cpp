@@ -129,6 +129,8 @@ TEST_F(JobStress, DamagedBytesAreFoundOutOrDoNoHarm)
     std::printf("%d damaged files: %d fell back to the backup, the rest still held every record\n", rounds, foundOut);
 }
 
+// A lost header or a broken link leaves pages that no chain reaches: such a job is damaged, and gives way to its
+// backup. Any other job opens, shows and saves without a word.
 TEST_F(JobStress, HostileRecordsOpenShowAndSave)
 {
     const int rounds = IsStressRun() ? 500 : 12;
@@ -138,19 +140,32 @@ TEST_F(JobStress, HostileRecordsOpenShowAndSave)
     };
     CloseJob();
     const Records records = MultiplyFirstPage(ReadRecords(job), 4, 2);
+    int damaged = 0;
     for (int round = 1; round <= rounds; ++round) {
         SCOPED_TRACE(round);
         if (round == rounds / 2)
             program.Set("module", "sequencer");
         const Records hostile = WithHostileRecords(records);
         WriteRecords(job, hostile);
-        ASSERT_EQ(ReopenJob(), Texts{});
+        WriteRecords(backup, records);
+        const Bytes written = ReadWholeFile(job).value();
+        const Texts shown = ReopenJob();
+        const bool fellBack = !shown.empty();
+        if (fellBack) {
+            ASSERT_EQ(shown.size(), 1U);
+            ASSERT_NE(shown.front().find("File integrity fault detected."), std::string::npos) << shown.front();
+            ASSERT_TRUE(IsKeptAside(written));
+        }
         LookAtEveryItem();
         ASSERT_EQ(Run(COMMAND_SAVE), Texts{});
-        ASSERT_TRUE(eventRecords(ReadRecords(backup)) == eventRecords(hostile));
+        ASSERT_TRUE(eventRecords(ReadRecords(backup)) == eventRecords(fellBack ? records : hostile));
         CloseJob();
+        for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
+            DeleteFileA(program.File(name).c_str());
+        damaged += fellBack ? 1 : 0;
     }
-    std::printf("%d jobs with hostile records opened, were shown and saved\n", rounds);
+    std::printf("%d jobs with hostile records opened, were shown and saved; %d of them were found damaged\n", rounds,
+                damaged);
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 // The running program and a job that it has saved, with the pages "One" and "Two".
 class JobFileFixture : public testing::Test {
 protected:
@@ -36,14 +40,32 @@ protected:
         // This comes back only after the command has begun, and while it runs the frame is disabled.
         program.Get("jobname");
         Await("the command's end", [&] {
-            if (const HWND box = MessageShown()) {
-                shown.push_back(AllText(box));
-                PostMessage(box, WM_COMMAND, IDOK, 0);
-                Await("the message to close", [&] { return !IsWindowVisible(box); });
-            }
+            AnswerMessage(shown);
             program.Get("jobname");
             return IsWindowEnabled(program.Frame()) && !program.FindDialog();
         });
+        return shown;
+    }
+
+    // Calls the automation object from a thread of its own and says OK to each message until the call returns;
+    // returns their texts. A call that does not return in time ends the program, to free the call, and the test.
+    Texts CallAnswering(const std::string& member, const std::vector<AutomationClient::Argument>& arguments)
+    {
+        std::atomic<bool> returned = false;
+        std::jthread client{[&] {
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+            AutomationClient{}.TryCall(member, arguments);
+            returned = true;
+            CoUninitialize();
+        }};
+        Texts shown;
+        if (!WaitUntil([&] {
+                AnswerMessage(shown);
+                return returned.load();
+            })) {
+            program.Kill();
+            throw std::runtime_error(member + " did not return");
+        }
         return shown;
     }
 
@@ -62,6 +84,15 @@ protected:
     const std::string backup = WithExtension(job, ".BAK");
 
 private:
+    void AnswerMessage(Texts& shown) const
+    {
+        if (const HWND box = MessageShown()) {
+            shown.push_back(AllText(box));
+            PostMessage(box, WM_COMMAND, IDOK, 0);
+            Await("the message to close", [&] { return !IsWindowVisible(box); });
+        }
+    }
+
     HWND MessageShown() const
     {
         for (const HWND window : TopWindowsOf(program.ProcessId())) {
