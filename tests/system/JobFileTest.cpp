@@ -44,19 +44,7 @@ protected:
             EXPECT_NE(shown[i].find(expected[i]), std::string::npos) << shown[i];
     }
 
-    void LimitFileSize(const std::string& bytes)
-    {
-        const std::string marker = "limit-" + bytes;
-        // A marker left by an earlier limit of the same size would end the wait before this one holds.
-        DeleteFileA(program.File(marker).c_str());
-        std::string line = Format("sh \"%s/tests/system/support/limit-file-size.sh\" %s %s",
-                                  std::getenv("TESSALY_SOURCE"), bytes.c_str(), marker.c_str());
-        STARTUPINFOA startup{sizeof startup};
-        PROCESS_INFORMATION started{};
-        CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, program.Folder().c_str(),
-                       &startup, &started);
-        Await("the limit", [&] { return FileExists(program.File(marker)); });
-    }
+    void LimitFileSize(const std::string& bytes) { RunSupportScript("limit-file-size.sh", bytes); }
 
     // With something in its way, a save fails, and so does giving the job up; afterwards the same job is saved whole.
     void ExpectSaveBlockedUntil(const std::function<void()>& unblock, const Texts& reports, const Texts& pages)

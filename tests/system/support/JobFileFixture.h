@@ -71,6 +71,31 @@ protected:
 
     Texts ReopenJob() { return Run(COMMAND_NEWEST_RECENT_JOB); }
 
+    // Runs a script of tests/system/support on Linux for the program of this Wine prefix, and waits for its end: the
+    // script makes the marker that it is given after the argument when it is done.
+    void RunSupportScript(const std::string& script, const std::string& argument)
+    {
+        const std::string marker = script + "-" + argument;
+        // A marker left by an earlier run with the same argument would end the wait before this one is done.
+        DeleteFileA(program.File(marker).c_str());
+        std::string line = Format("sh \"%s/tests/system/support/%s\" %s %s", std::getenv("TESSALY_SOURCE"),
+                                  script.c_str(), argument.c_str(), marker.c_str());
+        STARTUPINFOA startup{sizeof startup};
+        PROCESS_INFORMATION started{};
+        CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, program.Folder().c_str(),
+                       &startup, &started);
+        Await(script, [&] { return FileExists(program.File(marker)); });
+    }
+
+    // Ends the program as Linux ends a process, which no Windows code sees coming.
+    void KillFromLinux()
+    {
+        RunSupportScript("kill-program.sh", "KILL");
+        Await("the program's end", [&] { return !program.IsRunning(); });
+        // Frees what Wine still keeps of the program.
+        program.Kill();
+    }
+
     // Whether a file that was set aside as faulty has these bytes.
     bool IsKeptAside(const Bytes& content) const
     {
