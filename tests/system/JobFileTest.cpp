@@ -384,6 +384,12 @@ TEST_F(JobFile, ADeviceNameIsRefusedAtOnceWhereverItComesFrom)
     COPYDATASTRUCT copy{0, static_cast<DWORD>(titles.size() + 1), const_cast<char*>(titles.c_str())};
     EXPECT_EQ(SendMessage(program.Frame(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), TRUE);
     EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+
+    // A device as the command line's job: the program starts with the job it would start with anyway.
+    program.Exit();
+    program.Start("COM1");
+    Settle();
+    EXPECT_EQ(program.Get("jobname"), job);
 }
 
 // Whatever asked for another job, closing the question without an answer leaves the job as it is, edit and all.
