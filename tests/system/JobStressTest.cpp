@@ -1,4 +1,4 @@
-// Saves that are cut short and jobs that are damaged, at seeded random places.
+// Saves that are cut short, jobs that are damaged and files that are no job, at seeded random places.
 
 #include "tests/system/support/JobFileFixture.h"
 
