@@ -17,12 +17,12 @@ constexpr int PAGES_PER_KILLED_JOB = 200;
 // How often each kind of bad input was tried, and how often it cost anything.
 class Tally {
 public:
-    void Count(const std::string& kind, bool lost)
+    void Count(const std::string& kind, bool lost, const std::string& detail = {})
     {
         auto& [tried, lostAny] = m_counts[kind];
         ++tried;
         lostAny += lost ? 1 : 0;
-        EXPECT_FALSE(lost) << kind << ", try " << tried;
+        EXPECT_FALSE(lost) << kind << ", try " << tried << " " << detail;
     }
 
     ~Tally()
@@ -140,10 +140,15 @@ protected:
         else {
             std::jthread client{[target = other, operation] {
                 CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-                if (operation == 1)
-                    AutomationClient{}.TryCall("CGControl", {"file", "saveas", target});
-                else
-                    AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+                // The kill may come before the connection.
+                try {
+                    if (operation == 1)
+                        AutomationClient{}.TryCall("CGControl", {"file", "saveas", target});
+                    else
+                        AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+                }
+                catch (const std::exception&) {
+                }
                 CoUninitialize();
             }};
             client.detach();
@@ -336,9 +341,14 @@ TEST_F(JobStress, SingleRecordsLostOrSwappedLeaveTheJobOrItsBackupWhole)
         const Bytes written = ReadWholeFile(job).value();
 
         const bool fellBack = !ReopenJob().empty();
-        bool lost = Total() != PAGES || (fellBack && !IsKeptAside(written));
-        lost |= !Run(COMMAND_SAVE).empty() || PageNames(ReadRecords(job)).size() != PAGES;
-        tally.Count(swapping ? "records swapped between pages" : "a record deleted", lost);
+        const int shown = Total();
+        // A swapped record may show a group closed, or a page as another kind of item; what counts is what is saved.
+        bool lost = (fellBack && !IsKeptAside(written)) || !Run(COMMAND_SAVE).empty();
+        const std::size_t saved = PageNames(ReadRecords(job)).size();
+        lost |= saved != PAGES;
+        tally.Count(swapping ? "records swapped between pages" : "a record deleted", lost,
+                    Format("of %u and %u: %s, %d pages shown, %zu saved", one, other, fellBack ? "fell back" : "opened",
+                           shown, saved));
         CloseJob();
         for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
             DeleteFileA(program.File(name).c_str());

@@ -54,8 +54,13 @@ protected:
         std::atomic<bool> returned = false;
         std::jthread client{[&] {
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-            AutomationClient{}.TryCall(member, arguments);
-            returned = true;
+            // A program that is gone fails the wait below.
+            try {
+                AutomationClient{}.TryCall(member, arguments);
+                returned = true;
+            }
+            catch (const std::exception&) {
+            }
             CoUninitialize();
         }};
         Texts shown;
