@@ -10,13 +10,24 @@ namespace {
 constexpr UINT COMMAND_NEW = 100;
 constexpr UINT COMMAND_SAVE_AS = 104;
 constexpr UINT COMMAND_OPEN = 108;
+constexpr UINT COMMAND_FILE_NEW = 57600;
+constexpr UINT COMMAND_SECOND_RECENT_JOB = 231;
+constexpr long REMOTE_NEW = 0;
 constexpr long REMOTE_OPEN = 1;
+constexpr long REMOTE_SAVE = 2;
+constexpr long PROMPT_ASK = 0;
 constexpr long PROMPT_SAVE = 1;
 constexpr char FAULT[] = "File integrity fault detected.";
 
 Bytes Content(const std::string& path)
 {
     return ReadWholeFile(path).value_or(Bytes{});
+}
+
+// What another program posts to have a job opened.
+void PostLoadNotification(HWND frame, const std::string& path)
+{
+    PostMessage(frame, RegisterWindowMessageA("ORISKA_LOAD_NOTIFY"), GlobalAddAtomA(path.c_str()), 0);
 }
 
 UniqueHandle HoldOpen(const std::string& path, DWORD sharing)
@@ -33,19 +44,7 @@ protected:
             EXPECT_NE(shown[i].find(expected[i]), std::string::npos) << shown[i];
     }
 
-    void LimitFileSize(const std::string& bytes)
-    {
-        const std::string marker = "limit-" + bytes;
-        // A marker left by an earlier limit of the same size would end the wait before this one holds.
-        DeleteFileA(program.File(marker).c_str());
-        std::string line = Format("sh \"%s/tests/system/support/limit-file-size.sh\" %s %s",
-                                  std::getenv("TESSALY_SOURCE"), bytes.c_str(), marker.c_str());
-        STARTUPINFOA startup{sizeof startup};
-        PROCESS_INFORMATION started{};
-        CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, program.Folder().c_str(),
-                       &startup, &started);
-        Await("the limit", [&] { return FileExists(program.File(marker)); });
-    }
+    void LimitFileSize(const std::string& bytes) { RunSupportScript("limit-file-size.sh", bytes); }
 
     // With something in its way, a save fails, and so does giving the job up; afterwards the same job is saved whole.
     void ExpectSaveBlockedUntil(const std::function<void()>& unblock, const Texts& reports, const Texts& pages)
@@ -331,6 +330,173 @@ TEST_F(JobFile, AStillsPathOpensItsJobAtItsItem)
     // Any other open starts at the first item.
     program.Control("file", "open", "C:\\PXS.TLJ");
     EXPECT_EQ(program.Get("jobposition"), "1");
+}
+
+// Neither the file nor the job is touched: a file of another kind is not set aside as a damaged job, nor does a job
+// take its place.
+TEST_F(JobFile, AFileThatIsNoJobIsRefusedAndStaysAsItWas)
+{
+    const std::string text = program.File("NOTES.TXT");
+    const std::string folder = program.File("FOLDER.TLJ");
+    // Beside a job's backup, other bytes would be a job that was overwritten; beside anything else they are not.
+    ASSERT_TRUE(WriteWholeFile(text, AsBytes("Not a job at all")) && MakeFolders(folder) &&
+                WriteWholeFile(WithExtension(text, ".BAK"), AsBytes("Nor a backup")));
+    const std::pair<std::string, bool> opens[] = {
+        {text, true},
+        {program.File("tessal.ini"), true},
+        {program.File("tessaly.exe"), true},
+        {program.File("TMPFILE.DAT"), false},
+        {folder, true},
+    };
+    ASSERT_TRUE(WriteWholeFile(program.File("TMPFILE.DAT"), AsBytes("SQLite format 2\nsomething else")));
+    for (const auto& [path, byAutomation] : opens) {
+        SCOPED_TRACE(path);
+        const Bytes before = Content(path);
+        const Texts shown = byAutomation ? CallAnswering("FileIO", {REMOTE_OPEN, path, PROMPT_SAVE})
+                                         : CallAnswering("CGControl", {"file", "open", path});
+        ExpectMessages(shown, {"Error opening file!"});
+        EXPECT_EQ(program.Get("jobname"), job);
+        EXPECT_EQ(Total(), 2);
+        EXPECT_TRUE(Content(path) == before);
+        EXPECT_EQ(ListFiles(program.Folder(), "*.BAD"), Texts{});
+    }
+    EXPECT_TRUE(FolderExists(folder));
+}
+
+// A device may never answer whoever reads it, so a path that names one is refused before anything touches it.
+TEST_F(JobFile, ADeviceNameIsRefusedAtOnceWhereverItComesFrom)
+{
+    const std::string devices[] = {"COM1", "lpt1.tlj", ToUpper(program.File("AUX.TLJ")), "\\\\.\\COM1"};
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        ExpectMessages(CallAnswering("FileIO", {REMOTE_OPEN, device, PROMPT_SAVE}), {"Error opening file!"});
+        ExpectMessages(CallAnswering("CGControl", {"file", "saveas", device}), {"Invalid File Name"});
+        PostLoadNotification(program.Frame(), device);
+        program.Answer("Error opening file!", IDOK);
+        EXPECT_EQ(program.Get("jobname"), job);
+        EXPECT_EQ(Total(), 2);
+
+        // A host's path for its titles, which are read and written there.
+        COPYDATASTRUCT copy{0, static_cast<DWORD>(device.size() + 1), const_cast<char*>(device.c_str())};
+        EXPECT_EQ(SendMessage(program.Frame(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), FALSE);
+    }
+    const std::string titles = program.File("TITLE.");
+    COPYDATASTRUCT copy{0, static_cast<DWORD>(titles.size() + 1), const_cast<char*>(titles.c_str())};
+    EXPECT_EQ(SendMessage(program.Frame(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), TRUE);
+    EXPECT_EQ(PageNames(ReadRecords(job)), (Texts{"One", "Two"}));
+
+    // A device as the command line's job: the program starts with the job it would start with anyway.
+    program.Exit();
+    program.Start("COM1");
+    Settle();
+    EXPECT_EQ(program.Get("jobname"), job);
+}
+
+// Whatever asked for another job, closing the question without an answer leaves the job as it is, edit and all.
+TEST_F(JobFile, CancelAtTheSaveQuestionKeepsTheJobAndItsEdit)
+{
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    program.Control("file", "saveas", other);
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"new", [&] { program.Post(COMMAND_FILE_NEW); }},
+        {"open", [&] { program.Post(COMMAND_OPEN); }},
+        {"recent job", [&] { program.Post(COMMAND_SECOND_RECENT_JOB); }},
+        {"load notification", [&] { PostLoadNotification(program.Frame(), program.File("MISSING.TLJ")); }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        program.Set("text", name);
+        request();
+        program.Answer("Save Changes in " + other, IDCANCEL);
+        EXPECT_EQ(program.Get("jobname"), other);
+        program.Control("file", "save");
+        EXPECT_EQ(PageNames(ReadRecords(other)), (Texts{name, "Two"}));
+    }
+    // A client that lets the operator answer.
+    program.Set("text", "client");
+    std::jthread client{[&] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        AutomationClient{}.TryCall("FileIO", {REMOTE_NEW, std::string{}, PROMPT_ASK});
+        CoUninitialize();
+    }};
+    program.Answer("Save Changes in " + other, IDCANCEL);
+    client.join();
+    EXPECT_EQ(program.Get("jobname"), other);
+    program.Control("file", "save");
+    EXPECT_EQ(PageNames(ReadRecords(other)), (Texts{"client", "Two"}));
+    EXPECT_FALSE(FileExists(program.File("MISSING.TLJ")));
+}
+
+// A lost record ends its group's chain early. The pages behind it are still in the file, so the job is damaged; and
+// the file that holds them is kept, whatever saves follow.
+TEST_F(JobFile, PagesThatNoChainReachesMakeTheJobDamaged)
+{
+    constexpr int PAGES = 20;
+    constexpr DbKey THIRD_PAGE = 1'004'000;
+    CloseJob();
+    const Records whole = MultiplyFirstPage(ReadRecords(job), PAGES);
+    Records cut = whole;
+    ASSERT_EQ(cut.erase(THIRD_PAGE), 1U);
+    for (const bool backedUp : {true, false}) {
+        SCOPED_TRACE(backedUp);
+        WriteRecords(job, cut);
+        const Bytes damaged = Content(job);
+        if (backedUp)
+            WriteRecords(backup, whole);
+        else
+            DeleteFileA(backup.c_str());
+
+        ExpectMessages(ReopenJob(), {FAULT});
+        EXPECT_EQ(Total(), backedUp ? PAGES : 1);
+        for (int save = 0; save < 2; ++save) {
+            program.Set("text", Format("Save %d", save));
+            ExpectMessages(Run(COMMAND_SAVE), {});
+        }
+        EXPECT_EQ(PageNames(ReadRecords(job)).size(), static_cast<std::size_t>(backedUp ? PAGES : 1));
+        EXPECT_TRUE(IsKeptAside(damaged));
+        CloseJob();
+        for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
+            DeleteFileA(program.File(name).c_str());
+    }
+}
+
+// A client's save needs no name, and so the untitled job gets a free one, as the control language's save gives it.
+TEST_F(JobFile, AClientsSaveOfTheUntitledJobTakesAFreeName)
+{
+    CloseJob();
+    program.Set("text", "Untitled work");
+    ExpectMessages(CallAnswering("FileIO", {REMOTE_SAVE, "Save", PROMPT_SAVE}), {});
+    const std::string saved = ToUpper(program.File("00000001.TLJ"));
+    EXPECT_EQ(program.Get("jobname"), saved);
+    EXPECT_EQ(PageNames(ReadRecords(saved)), Texts{"Untitled work"});
+    // Saved once, it is saved under its new name.
+    program.Set("text", "Saved again");
+    ExpectMessages(CallAnswering("FileIO", {REMOTE_SAVE, "Save", PROMPT_SAVE}), {});
+    EXPECT_EQ(PageNames(ReadRecords(saved)), Texts{"Saved again"});
+    EXPECT_FALSE(FileExists(program.File("00000002.TLJ")));
+}
+
+// On-line files are written in their folder or nowhere, and the operator hears of a root that is gone.
+TEST_F(JobFile, AnOnLineRootThatIsGoneIsReportedAndNothingIsWritten)
+{
+    const std::string root = program.File("ONLINE");
+    program.Exit();
+    program.Setting("Preferences", "OnlineDirectory", root);
+    program.Start();
+    program.Control("file", "open", job);
+    program.Set("module", "sequencer");
+    const std::size_t filesBefore = ListFiles(program.Folder(), "*").size();
+
+    ExpectMessages(CallAnswering("CGControl", {"set", "online", "on"}), {"Invalid Online Output Path"});
+    EXPECT_EQ(program.Get("online"), "0");
+    EXPECT_FALSE(FolderExists(root));
+    EXPECT_FALSE(FolderExists(WithExtension(job, "")));
+    EXPECT_EQ(ListFiles(program.Folder(), "*").size(), filesBefore);
+
+    ASSERT_TRUE(MakeFolders(root));
+    ExpectMessages(CallAnswering("CGControl", {"set", "online", "on"}), {});
+    EXPECT_EQ(program.Get("online"), "1");
+    EXPECT_FALSE(ListFiles(JoinPath(root, "NEWS"), "*").empty());
 }
 
 } // namespace

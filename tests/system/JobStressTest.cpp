@@ -1,12 +1,48 @@
-// Saves that are cut short and jobs that are damaged, at seeded random places.
+// Saves that are cut short, jobs that are damaged and files that are no job, at seeded random places.
 
 #include "tests/system/support/JobFileFixture.h"
 
+#include <map>
 #include <random>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Folder = std::map<std::string, Bytes>;
+
+constexpr long REMOTE_OPEN = 1;
+constexpr long PROMPT_SAVE = 1;
+constexpr int PAGES_PER_KILLED_JOB = 200;
+
+// How often each kind of bad input was tried, and how often it cost anything.
+class Tally {
+public:
+    void Count(const std::string& kind, bool lost, const std::string& detail = {})
+    {
+        auto& [tried, lostAny] = m_counts[kind];
+        ++tried;
+        lostAny += lost ? 1 : 0;
+        EXPECT_FALSE(lost) << kind << ", try " << tried << " " << detail;
+    }
+
+    ~Tally()
+    {
+        for (const auto& [kind, counts] : m_counts)
+            std::printf("%s: %d tried, %d lost anything\n", kind.c_str(), counts.first, counts.second);
+    }
+
+private:
+    std::map<std::string, std::pair<int, int>> m_counts;
+};
+
+// Every file of the folder and its content.
+Folder Snapshot(const std::string& folder)
+{
+    Folder files;
+    for (const std::string& name : ListFiles(folder, "*"))
+        files[name] = ReadWholeFile(JoinPath(folder, name)).value_or(Bytes{});
+    return files;
+}
 
 class JobStress : public JobFileFixture {
 protected:
@@ -57,6 +93,73 @@ protected:
         }
         std::erase_if(records, [&](const auto&) { return Below(50) == 0; });
         return records;
+    }
+
+    // What the open of a file by one of the ways from outside showed.
+    Texts OpenFromOutside(const std::string& path)
+    {
+        switch (Below(3)) {
+        case 0:
+            return CallAnswering("FileIO", {REMOTE_OPEN, path, PROMPT_SAVE});
+        case 1:
+            return CallAnswering("CGControl", {"file", "open", path});
+        default:
+            PostMessage(program.Frame(), RegisterWindowMessageA("ORISKA_LOAD_NOTIFY"), GlobalAddAtomA(path.c_str()), 0);
+            return Settle();
+        }
+    }
+
+    // A record of an event, and another page's record of the same kind.
+    std::pair<DbKey, DbKey> TwoOfAKind(const Records& records)
+    {
+        std::vector<DbKey> keys;
+        for (const auto& [key, data] : records) {
+            if (key >= 1'001'000)
+                keys.push_back(key);
+        }
+        const DbKey first = keys[Below(keys.size())];
+        std::erase_if(keys, [&](DbKey key) { return key % 1'000 != first % 1'000 || key == first; });
+        return {first, keys.empty() ? first : keys[Below(keys.size())]};
+    }
+
+    // The program is ended while it saves, saves under another name or goes on-line, now by Windows and now by Linux.
+    // Returns the operation's name.
+    std::string KillDuring(int round, const std::string& other)
+    {
+        const std::string generation = Format("Generation %d", round);
+        const Clock::time_point start = Clock::now();
+        program.Control("file", "save");
+        const auto saveTime = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        MarkGeneration(generation);
+        // Every way of ending, during every operation, even in a short run.
+        const int operation = round % 3;
+        const bool byLinux = round % 2 == 0;
+        if (operation == 0) {
+            program.Post(COMMAND_SAVE);
+        }
+        else {
+            std::jthread client{[target = other, operation] {
+                CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                // The kill may come before the connection.
+                try {
+                    if (operation == 1)
+                        AutomationClient{}.TryCall("CGControl", {"file", "saveas", target});
+                    else
+                        AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+                }
+                catch (const std::exception&) {
+                }
+                CoUninitialize();
+            }};
+            client.detach();
+        }
+        Sleep(static_cast<DWORD>(Below(saveTime * 5 / 4 + 1)));
+        if (byLinux)
+            KillFromLinux();
+        else
+            program.Kill();
+        constexpr const char* OPERATIONS[] = {"save", "save as", "going on-line"};
+        return Format("kill by %s during %s", byLinux ? "Linux" : "Windows", OPERATIONS[operation]);
     }
 
     void LookAtEveryItem()
@@ -129,6 +232,8 @@ TEST_F(JobStress, DamagedBytesAreFoundOutOrDoNoHarm)
     std::printf("%d damaged files: %d fell back to the backup, the rest still held every record\n", rounds, foundOut);
 }
 
+// A lost header or a broken link leaves pages that no chain reaches: such a job is damaged, and gives way to its
+// backup. Any other job opens, shows and saves without a word.
 TEST_F(JobStress, HostileRecordsOpenShowAndSave)
 {
     const int rounds = IsStressRun() ? 500 : 12;
@@ -138,19 +243,159 @@ TEST_F(JobStress, HostileRecordsOpenShowAndSave)
     };
     CloseJob();
     const Records records = MultiplyFirstPage(ReadRecords(job), 4, 2);
+    int damaged = 0;
     for (int round = 1; round <= rounds; ++round) {
         SCOPED_TRACE(round);
         if (round == rounds / 2)
             program.Set("module", "sequencer");
         const Records hostile = WithHostileRecords(records);
         WriteRecords(job, hostile);
-        ASSERT_EQ(ReopenJob(), Texts{});
+        WriteRecords(backup, records);
+        const Bytes written = ReadWholeFile(job).value();
+        const Texts shown = ReopenJob();
+        const bool fellBack = !shown.empty();
+        if (fellBack) {
+            ASSERT_EQ(shown.size(), 1U);
+            ASSERT_NE(shown.front().find("File integrity fault detected."), std::string::npos) << shown.front();
+            ASSERT_TRUE(IsKeptAside(written));
+        }
         LookAtEveryItem();
         ASSERT_EQ(Run(COMMAND_SAVE), Texts{});
-        ASSERT_TRUE(eventRecords(ReadRecords(backup)) == eventRecords(hostile));
+        ASSERT_TRUE(eventRecords(ReadRecords(backup)) == eventRecords(fellBack ? records : hostile));
         CloseJob();
+        for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
+            DeleteFileA(program.File(name).c_str());
+        damaged += fellBack ? 1 : 0;
     }
-    std::printf("%d jobs with hostile records opened, were shown and saved\n", rounds);
+    std::printf("%d jobs with hostile records opened, were shown and saved; %d of them were found damaged\n", rounds,
+                damaged);
+}
+
+// Whatever is opened that is no job, the program answers, changes no file and still has its job.
+TEST_F(JobStress, OpensOfWhatIsNoJobChangeNothing)
+{
+    const int rounds = IsStressRun() ? 30 : 1;
+    const std::string text = program.File("NOTES.TXT");
+    const std::string empty = ToUpper(program.File("EMPTY.TLJ"));
+    const std::string folder = program.File("FOLDER.TLJ");
+    constexpr std::size_t LONG_PATH = 300;
+    ASSERT_TRUE(WriteWholeFile(text, AsBytes("Not a job")) && MakeFolders(folder));
+    const std::string devices[] = {"COM1", "lpt1.tlj", "\\\\.\\NUL", ToUpper(program.File("CON.TLJ"))};
+    const std::pair<std::string, std::function<std::string()>> kinds[] = {
+        {"open of a text", [&] { return text; }},
+        {"open of the configuration file", [&] { return program.File("tessal.ini"); }},
+        {"open of the program", [&] { return program.File("tessaly.exe"); }},
+        {"open of an empty file", [&] { return empty; }},
+        {"open of a folder", [&] { return folder; }},
+        {"open of a device", [&] { return devices[Below(std::size(devices))]; }},
+        {"open of a long path", [&] { return program.File(std::string(LONG_PATH, 'L') + ".TLJ"); }},
+    };
+    Tally tally;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const auto& [kind, pick] : kinds) {
+            SCOPED_TRACE(kind);
+            ASSERT_TRUE(WriteWholeFile(empty, {}));
+            const std::string path = pick();
+            const Folder before = Snapshot(program.Folder());
+            OpenFromOutside(path);
+            // An empty file is no loss: it may become a job, which the job list then names. A path that names no
+            // file may give a new job in place of the unchanged one.
+            const std::string name = program.Get("jobname");
+            Folder after = Snapshot(program.Folder());
+            Folder expected = before;
+            for (const auto& [opened, changed] : {std::pair{empty, "EMPTY.TLJ"}, std::pair{empty, "tessal.ini"},
+                                                  std::pair{ToUpper(program.File("UNTITLED.TLX")), "UNTITLED.TLX"}}) {
+                if (name == opened && after.contains(changed))
+                    expected[changed] = after[changed];
+            }
+            bool lost = after != expected;
+            for (const auto& [file, bytes] : after)
+                EXPECT_TRUE(expected.contains(file) && expected[file] == bytes) << file << " changed";
+            program.Control("file", "open", job);
+            lost |= Total() != 2 || PageNames(ReadRecords(job)) != Texts{"One", "Two"};
+            tally.Count(kind, lost);
+        }
+    }
+}
+
+// A single record lost, or two pages' records of a kind changed places: the job opens whole, or gives way to its
+// backup and keeps its bytes aside.
+TEST_F(JobStress, SingleRecordsLostOrSwappedLeaveTheJobOrItsBackupWhole)
+{
+    constexpr int PAGES = 6;
+    const int rounds = IsStressRun() ? 200 : 8;
+    CloseJob();
+    const Records records = MultiplyFirstPage(ReadRecords(job), PAGES, 3);
+    Tally tally;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        Records damaged = records;
+        const auto [one, other] = TwoOfAKind(records);
+        const bool swapping = Below(2) == 0;
+        if (swapping)
+            std::swap(damaged[one], damaged[other]);
+        else
+            damaged.erase(one);
+        WriteRecords(job, damaged);
+        WriteRecords(backup, records);
+        const Bytes written = ReadWholeFile(job).value();
+
+        const bool fellBack = !ReopenJob().empty();
+        const int shown = Total();
+        // A swapped record may show a group closed, or a page as another kind of item; what counts is what is saved.
+        bool lost = (fellBack && !IsKeptAside(written)) || !Run(COMMAND_SAVE).empty();
+        const std::size_t saved = PageNames(ReadRecords(job)).size();
+        lost |= saved != PAGES;
+        tally.Count(swapping ? "records swapped between pages" : "a record deleted", lost,
+                    Format("of %u and %u: %s, %d pages shown, %zu saved", one, other, fellBack ? "fell back" : "opened",
+                           shown, saved));
+        CloseJob();
+        for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
+            DeleteFileA(program.File(name).c_str());
+    }
+}
+
+// Killed while it saves, saves under another name or goes on-line, the program leaves its job or the job's backup
+// whole, and the other name holds a whole job or nothing.
+TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
+{
+    const int rounds = IsStressRun() ? 60 : 3;
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES_PER_KILLED_JOB));
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    Tally tally;
+    // The files that the program makes at every start and those of the two jobs may change; no other may.
+    const auto outsideTheJobs = [](Folder files) {
+        std::erase_if(files, [](const auto& file) {
+            const std::string name = ToUpper(file.first);
+            return name.starts_with("NEWS.") || name.starts_with("OTHER.") || name.starts_with("UNTITLED.") ||
+                   name.starts_with("KILL-PROGRAM") || name == "TESSAL.INI" || name == "BOOT.DAT";
+        });
+        return files;
+    };
+    const auto whole = [](const std::string& path) {
+        try {
+            const Texts names = PageNames(ReadRecords(path));
+            return names.size() == PAGES_PER_KILLED_JOB && names.front() == names.back();
+        }
+        catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto openJob = [&] { return CallAnswering("CGControl", {"file", "open", job}); };
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(openJob(), Texts{});
+        const Folder before = outsideTheJobs(Snapshot(program.Folder()));
+        const std::string kind = KillDuring(round, other);
+        program.Start();
+        bool lost = outsideTheJobs(Snapshot(program.Folder())) != before || !(whole(job) || whole(backup)) ||
+                    (FileExists(other) && !whole(other));
+        lost |= !openJob().empty() || Total() != PAGES_PER_KILLED_JOB;
+        tally.Count(kind, lost);
+        CloseJob();
+        DbRemoveFile(other);
+    }
 }
 
 } // namespace

@@ -53,8 +53,10 @@ const Words ARGUMENTS = Split("|0|1|2|3|5|8|17|-1|999|2147483647|-2147483648|999
                               "end|cg|sequencer|fx|store|framegrab|logo|wipe|push|comment|timed|manual|gpi|timecode|"
                               "grab|storegrab|00:00:01:00|99:99:99:99|2 345|%s%n|..\\..\\CON|Two\nlines| ",
                               "|");
+// Every message that the program registers.
 const Words NOTIFICATIONS = Split("JOBSTRIP_NOTIFY PROGRAM_STRIP_NOTIFY SHOTBOX_STRIP_NOTIFY SHOT_BOX_NOTIFY "
-                                  "SCRAPBOOK_NOTIFY GMW_NOTIFY EDITOR_NOTIFY",
+                                  "SCRAPBOOK_NOTIFY GMW_NOTIFY EDITOR_NOTIFY KESTO_NOTIFY ORISKA_LOAD_NOTIFY "
+                                  "ORISKA_SAVE_NOTIFY",
                                   " ");
 const std::vector<WPARAM> KEYS{VK_SPACE, VK_RETURN, VK_ESCAPE, VK_TAB, VK_DELETE, VK_BACK, VK_UP, VK_DOWN,
                                VK_LEFT,  VK_RIGHT,  VK_HOME,   VK_END, VK_PRIOR,  VK_NEXT, 'A',   '7'};
@@ -169,14 +171,35 @@ private:
         return Format("key %zu in %d", key, GetDlgCtrlID(window));
     }
 
+    // Posted, or sent as a peer sends, which waits for the answer; the dialog answerer ends any question it asks.
     std::string SendJunk()
     {
+        const HWND window = Below(2) ? AnyWindow() : m_program.Frame();
+        if (Below(4) == 0)
+            return SendJunkData(window);
         const std::string& name = Pick(NOTIFICATIONS);
         const LONG code = SmallOrWild();
-        PostMessage(Below(2) ? AnyWindow() : m_program.Frame(), RegisterWindowMessage(name.c_str()), code,
-                    SmallOrWild());
+        const UINT message = RegisterWindowMessage(name.c_str());
+        if (Below(2))
+            PostMessage(window, message, code, SmallOrWild());
+        else
+            SendMessageTimeout(window, message, code, SmallOrWild(), SMTO_NORMAL, SEND_PATIENCE_MS, nullptr);
         return Format("%s %ld", name.c_str(), code);
     }
+
+    std::string SendJunkData(HWND window)
+    {
+        constexpr LONG MOST_BYTES = 2 * MAX_PATH;
+        std::string bytes(static_cast<std::size_t>(Below(MOST_BYTES)), '\0');
+        std::ranges::generate(bytes, [&] { return static_cast<char>(Below(2) ? 'A' + Below(26) : Below(256)); });
+        COPYDATASTRUCT copy{static_cast<ULONG_PTR>(SmallOrWild()), static_cast<DWORD>(bytes.size()),
+                            bytes.empty() ? nullptr : bytes.data()};
+        SendMessageTimeout(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL, SEND_PATIENCE_MS,
+                           nullptr);
+        return Format("WM_COPYDATA of %zu bytes", bytes.size());
+    }
+
+    static constexpr UINT SEND_PATIENCE_MS = 60'000;
 
     // Brings the program back to where most can go wrong: a run of a saved job.
     std::string Play()
@@ -218,6 +241,7 @@ TEST(RandomCommands, LeaveAProgramThatAnswersAndAJobThatReopens)
     program.MakePages({"One", "Two", "Three"});
     program.Set("trigger", "manual");
 
+    const std::optional<Bytes> programFile = ReadWholeFile(program.File("tessaly.exe"));
     const DialogAnswerer answerer{program};
     Monkey monkey{program, seed ? static_cast<unsigned>(LeadingInt(seed)) : 1};
     Words latest(30);
@@ -238,6 +262,7 @@ TEST(RandomCommands, LeaveAProgramThatAnswersAndAJobThatReopens)
     EXPECT_TRUE(DbVerify(UniqueDb{DbOpenToRead(program.File("AFTER.TLJ"))}.get()));
     program.Control("file", "open", program.File("AFTER.TLJ"));
     EXPECT_EQ(program.Get("total", "job"), pages);
+    EXPECT_TRUE(ReadWholeFile(program.File("tessaly.exe")) == programFile);
     std::printf("%d random actions, %d answers to dialogs, %s pages at the end\n", count, answerer.Answered(),
                 pages.c_str());
 }

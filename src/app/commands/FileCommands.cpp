@@ -45,8 +45,9 @@ void SaveAs()
 
 void Save()
 {
+    // The untitled job is saved under a new name: the operator's choice, or a free one when a client asked.
     if (g_bUntitled && !IsHostMode())
-        return SaveAs();
+        return g_pMainFrame->OnFileSave();
     const CWaitCursor wait;
     g_pMainFrame->OnFileSave();
 }

@@ -2,6 +2,7 @@
 #include "app/frame/MainFrame.h"
 
 #include "app/Commands.h"
+#include "app/Edition.h"
 #include "app/commands/ActiveEditor.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
@@ -9,9 +10,11 @@
 #include "job/files/OnlineFiles.h"
 #include "job/list/JobEvents.h"
 #include "job/list/Numbering.h"
+#include "platform/base/Files.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/bars/ToolBar.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/online/OnlineGenerator.h"
 #include "playout/run/RunPanel.h"
@@ -38,8 +41,22 @@ void LeaveOnLine()
     ReleaseEventEditors();
 }
 
+// The configured root of the on-line folders may be gone. The files are then written nowhere, rather than somewhere
+// that nobody looks, and the run stays off, as it would have nothing to play.
+bool HasOnlineFolder()
+{
+    const std::string folder = BuildOnlineFolderPath();
+    CreateDirectoryA(folder.c_str(), nullptr);
+    if (FolderExists(folder))
+        return true;
+    ToolkitMessageBox(g_pMainFrame->m_hWnd, "Invalid Online Output Path", GetProductTitle(), MB_ICONEXCLAMATION);
+    return false;
+}
+
 void EnterOnLine(CEventEditDlg& editor)
 {
+    if (!HasOnlineFolder())
+        return;
     CommitActiveEditor();
     DeleteOnlineFiles();
     g_bOnLine = true;

@@ -8,6 +8,7 @@
 #include "app/host/HostFormats.h"
 #include "app/host/HostLink.h"
 #include "app/host/TitleExchange.h"
+#include "app/jobfile/JobPrompts.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "fontmanager/FontManagerLink.h"
@@ -90,6 +91,11 @@ LRESULT CMainFrame::OnOriskaLoadNotify(WPARAM atom, LPARAM)
     const std::string argument = TakePathFromAtom(LOWORD(atom));
     if (argument.empty() || IsJobBusy())
         return 0;
+    // A device would not answer, and no job is given up for it.
+    if (NamesDevice(argument)) {
+        ShowJobFileError("Error opening file!");
+        return 0;
+    }
     if (g_apEditorBar[WORKSPACE_CG]) {
         ShowWindow(m_hWnd, g_bOemShowMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         FocusEditor();

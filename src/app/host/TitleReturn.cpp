@@ -14,6 +14,7 @@
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/cgeditor/TitleLink.h"
@@ -222,6 +223,10 @@ LRESULT CMainFrame::OnCopyData(WPARAM, LPARAM data)
     if (!copy || copy->cbData == 0 || !copy->lpData)
         return FALSE;
     const std::string_view text{static_cast<const char*>(copy->lpData), std::min<DWORD>(copy->cbData, MAX_PATH)};
-    g_pszHostPath = text.substr(0, text.find('\0'));
+    const std::string_view path = text.substr(0, text.find('\0'));
+    // The titles are read from and written to this path, which must not lead to a device.
+    if (NamesDevice(path))
+        return FALSE;
+    g_pszHostPath = path;
     return TRUE;
 }

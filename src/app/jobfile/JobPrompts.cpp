@@ -50,8 +50,9 @@ std::optional<std::string> BrowseJobFile(JobDialog purpose)
                          .complete = CompleteJobFileName});
 }
 
-bool AskToSave(JobModifiedState state)
+SaveAnswer AskToSave(JobModifiedState state)
 {
-    return ToolkitMessageBox(g_pMainFrame->m_hWnd, SaveQuestion(state), GetProductTitle(),
-                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const int answer =
+        ToolkitMessageBox(g_pMainFrame->m_hWnd, SaveQuestion(state), GetProductTitle(), MB_YESNO | MB_ICONQUESTION);
+    return answer == IDYES ? SaveAnswer::Save : answer == IDNO ? SaveAnswer::Discard : SaveAnswer::Keep;
 }

@@ -22,5 +22,10 @@ enum class JobDialog {
 // The full path chosen in the job file dialog; nothing on Cancel.
 std::optional<std::string> BrowseJobFile(JobDialog purpose);
 
-// Whether the operator wants the changes kept.
-bool AskToSave(JobModifiedState state);
+enum class SaveAnswer {
+    Save,
+    Discard,
+    Keep // the question was closed without an answer: the job and its changes stay as they are
+};
+
+SaveAnswer AskToSave(JobModifiedState state);

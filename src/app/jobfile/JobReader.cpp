@@ -9,6 +9,7 @@
 #include "job/files/JobStorage.h"
 #include "job/files/RecordStore.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
 
 #include <algorithm>
@@ -39,17 +40,24 @@ bool LacksRecords(const CRollEvent* event)
     return std::ranges::any_of(event->Fields(), unread) || (event->IsPage() && event->m_pLayout.empty());
 }
 
-// A damaged key makes its record look absent. That leaves a gap in an event, or ends a group or the job early,
-// which the records that follow give away.
-bool SeemsIncomplete(const StoredJob& job)
+// Records of events that no chain reaches: a lost header or a broken link ends a group or the job early, and the
+// pages behind it would be gone with the next save.
+bool HoldsUnreachedEvents(const StoredJob& job)
 {
     int number = 0;
     for (const auto& group : job.groups) {
         const auto key = DbFirst(job.db.get(), EventKey(++number, group->Size() + 1));
-        if ((key && *key < GroupKey(number + 1)) || std::ranges::any_of(group->Events(), LacksRecords))
+        if (key && *key < GroupKey(number + 1))
             return true;
     }
     return DbFirst(job.db.get(), GroupKey(number + 1)).has_value();
+}
+
+// A damaged key makes its record look absent, which leaves a gap in an event.
+bool SeemsIncomplete(const StoredJob& job)
+{
+    return std::ranges::any_of(job.groups,
+                               [](const auto& group) { return std::ranges::any_of(group->Events(), LacksRecords); });
 }
 
 // False when the file is faulty.
@@ -62,8 +70,9 @@ bool LoadIfSound(StoredJob& job, bool checkFirst)
     if (!groups)
         return false;
     job.groups = std::move(*groups);
-    const bool suspect = !checkFirst && SeemsIncomplete(job);
-    return !DbMetDamage(db) && (!suspect || DbVerify(db));
+    if (DbMetDamage(db) || HoldsUnreachedEvents(job))
+        return false;
+    return checkFirst || !SeemsIncomplete(job) || DbVerify(db);
 }
 
 // What is left of a faulty file may still be of use to somebody, so it is never deleted.
@@ -103,10 +112,22 @@ void FallBackToBackup(StoredJob& job, const std::string& path)
     job.db.reset(DbOpen(path));
 }
 
+// Bytes of another kind are a job that was overwritten only when the job's backup lies beside them, as an empty file
+// is one that was cut short. Without one they are another program's file.
+bool IsForeignFile(const std::string& path)
+{
+    return FileSizeOf(path).value_or(0) > 0 && !DbIsRecordFile(path) && !DbIsRecordFile(BackupPathOf(path));
+}
+
 } // namespace
 
 std::optional<StoredJob> ReadJobFile(const std::string& path, bool quiet)
 {
+    // A device would not answer, and a file of another kind is not ours to set aside or to turn into a job.
+    if (NamesDevice(path) || IsForeignFile(path)) {
+        ShowJobFileError("Error opening file!");
+        return std::nullopt;
+    }
     const std::optional<std::uint64_t> size = FileSizeOf(path);
     StoredJob job{.created = !size};
     // Opening would make a new job of an empty file.

@@ -47,12 +47,14 @@ bool CanCreate(const std::string& path)
                                      nullptr)) != nullptr;
 }
 
-// Tells the operator when it is not.
+// Tells the operator when it is not. A device is refused before it is touched, as it may never answer.
 bool IsUsableTarget(const std::string& path)
 {
-    if (IsFileLockedByOther(path))
+    const bool device = NamesDevice(path);
+    if (!device && IsFileLockedByOther(path))
         return false;
-    if (!FileExists(path) && (ExtensionOf(path).empty() || !IsPlainFileName(FileNameOf(path)) || !CanCreate(path))) {
+    if (device ||
+        (!FileExists(path) && (ExtensionOf(path).empty() || !IsPlainFileName(FileNameOf(path)) || !CanCreate(path)))) {
         ShowJobFileError(path + "\nInvalid File Name");
         return false;
     }
@@ -230,8 +232,10 @@ bool CMainFrame::SaveModifiedJob(bool force)
         return true;
     }
 
-    const bool asking = m_nRemotePromptMode != PROMPT_ANSWER_YES;
-    const bool save = !asking || AskToSave(state);
+    const SaveAnswer answer = m_nRemotePromptMode == PROMPT_ANSWER_YES ? SaveAnswer::Save : AskToSave(state);
+    if (answer == SaveAnswer::Keep)
+        return false;
+    const bool save = answer == SaveAnswer::Save;
     if (save) {
         const ScopedValue prompted{m_bPromptSave, true};
         if (!SaveUnderItsName())

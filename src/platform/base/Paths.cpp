@@ -37,6 +37,18 @@ bool IsDeviceName(std::string_view name)
     return base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" || base == "CONOUT$";
 }
 
+// "\\.\" reaches devices by their own names; "\\?\" does too, unless a drive or a share follows it.
+bool IsDeviceNamespace(std::string_view path)
+{
+    const std::string upper = ToUpper(path.substr(0, 8));
+    if (upper.starts_with("\\\\.\\") || upper.starts_with("//./"))
+        return true;
+    if (!upper.starts_with("\\\\?\\"))
+        return false;
+    const std::string_view rest = std::string_view{upper}.substr(4);
+    return !(rest.size() >= 2 && rest[1] == ':') && !rest.starts_with("UNC\\");
+}
+
 } // namespace
 
 std::string ProgramFile()
@@ -118,6 +130,24 @@ bool IsPlainFileName(std::string_view name)
     return name.find_first_not_of(". ") != std::string_view::npos && !hasControl &&
            wide.find_first_of(L"\\/:*?\"<>|") == std::wstring::npos && name.find("..") == std::string_view::npos &&
            !IsDeviceName(name);
+}
+
+bool NamesDevice(std::string_view path)
+{
+    if (IsDeviceNamespace(path))
+        return true;
+    size_t start = 0;
+    for (size_t index = 0; index <= path.size(); ++index) {
+        if (index < path.size() && IsDBCSLeadByte(static_cast<BYTE>(path[index]))) {
+            ++index;
+        }
+        else if (index == path.size() || path[index] == '\\' || path[index] == '/' || path[index] == ':') {
+            if (IsDeviceName(path.substr(start, index - start)))
+                return true;
+            start = index + 1;
+        }
+    }
+    return false;
 }
 
 std::filesystem::path ToFilesystemPath(std::string_view path)

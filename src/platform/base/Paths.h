@@ -28,5 +28,8 @@ bool IsSamePath(std::string_view a, std::string_view b);
 // Whether a name from outside can only name a file inside the folder that it is joined to:
 // no separators, no reserved characters, no "..", and no device such as CON or COM1.
 bool IsPlainFileName(std::string_view name);
+// Whether opening the path would reach a device such as COM1 or NUL instead of a file, in any folder and with any
+// extension. Such a device may block whoever reads it, so a path from outside is refused before it is touched.
+bool NamesDevice(std::string_view path);
 
 std::filesystem::path ToFilesystemPath(std::string_view path);

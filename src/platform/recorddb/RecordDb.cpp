@@ -61,6 +61,11 @@ DbHandle DbOpen(const std::string& path)
     return g_handles.Add(RecordFile::Open(path, true));
 }
 
+bool DbIsRecordFile(const std::string& path)
+{
+    return FileSizeOf(path).value_or(0) > 0 && RecordFile::IsRecordFile(path);
+}
+
 DbHandle DbOpenToRead(const std::string& path)
 {
     return g_handles.Add(RecordFile::Open(path, false));

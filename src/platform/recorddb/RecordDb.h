@@ -23,6 +23,10 @@ using DbName = std::array<char, 64>;
 // A damaged or foreign file opens too and is left untouched: DbVerify tells, and writes to it fail.
 [[nodiscard]] DbHandle DbOpen(const std::string& path);
 
+// Whether a file is a record file, sound or damaged, rather than one of another kind that DbOpen must not be given.
+// False for an empty or absent file and for a folder.
+[[nodiscard]] bool DbIsRecordFile(const std::string& path);
+
 // Opens an existing file for reading only; it may be open elsewhere too.
 [[nodiscard]] DbHandle DbOpenToRead(const std::string& path);
 

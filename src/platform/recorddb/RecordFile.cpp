@@ -17,6 +17,10 @@ constexpr char CREATE_NAMED_TABLES[] =
     "CREATE TABLE IF NOT EXISTS table_records(table_name TEXT NOT NULL, key INTEGER NOT NULL, name BLOB, "
     "data BLOB NOT NULL, crc INTEGER NOT NULL, PRIMARY KEY(table_name, key))";
 
+// What every record file begins with, and how far its first page, which holds its tables' definitions, may reach.
+constexpr std::string_view FILE_HEADER{"SQLite format 3", sizeof "SQLite format 3"};
+constexpr std::size_t LARGEST_PAGE = 65'536;
+
 // A file may come from anywhere, so nothing that its schema holds is run.
 void Distrust(sqlite3* connection)
 {
@@ -46,6 +50,23 @@ std::shared_ptr<RecordFile> RecordFile::Open(const std::string& path, bool toWri
     const int result = sqlite3_open_v2(ToUtf8(file->m_path).c_str(), &connection, access, nullptr);
     file->m_connection.reset(connection);
     return result == SQLITE_OK && file->Start(toWrite) ? file : nullptr;
+}
+
+// Damage to the header leaves the definition of the records table; another program's file has neither.
+bool RecordFile::IsRecordFile(const std::string& path)
+{
+    const UniqueHandle file =
+        OwnFileHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return false;
+    std::string start(LARGEST_PAGE, '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), start.data(), static_cast<DWORD>(start.size()), &read, nullptr))
+        return false;
+    start.resize(read);
+    return start.starts_with(FILE_HEADER.substr(0, std::min(start.size(), FILE_HEADER.size()))) ||
+           start.find(CREATE_RECORDS) != std::string::npos;
 }
 
 bool RecordFile::Start(bool toWrite)

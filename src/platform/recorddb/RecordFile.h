@@ -19,6 +19,8 @@ class RecordFile {
 public:
     // Null when the file cannot be opened or another writer has it.
     static std::shared_ptr<RecordFile> Open(const std::string& path, bool toWrite);
+    // Whether an existing file, sound or damaged, began as a record file.
+    static bool IsRecordFile(const std::string& path);
 
     // Null when the file lacks what the statement names.
     Statement Prepare(const std::string& sql);

@@ -55,6 +55,16 @@ TEST(Paths, APlainNameCannotLeaveItsFolder)
         EXPECT_TRUE(IsPlainFileName(name)) << name;
 }
 
+TEST(Paths, ADeviceIsKnownInAnyFolderAndWithAnyExtension)
+{
+    for (const char* path : {"COM1", "c:\\jobs\\lpt9.tlj", "nul.", "Aux.Txt", "C:\\JOBS\\CON \\NEWS.TLJ", "PRN:",
+                             "d:conin$", "\\\\.\\PhysicalDrive0", "//./COM1", "\\\\?\\GLOBALROOT\\Device\\Null"})
+        EXPECT_TRUE(NamesDevice(path)) << path;
+    for (const char* path : {"", "C:\\JOBS\\NEWS.TLJ", "COM10.TLJ", "C:\\CONCERT\\COM.TLJ", "\\\\?\\C:\\NEWS.TLJ",
+                             "\\\\?\\UNC\\server\\share\\NEWS.TLJ", "\\\\server\\share\\NUL1.TLJ"})
+        EXPECT_FALSE(NamesDevice(path)) << path;
+}
+
 class Replacing : public testing::Test {
 protected:
     void SetUp() override
