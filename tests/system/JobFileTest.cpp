@@ -432,31 +432,39 @@ TEST_F(JobFile, CancelAtTheSaveQuestionKeepsTheJobAndItsEdit)
 TEST_F(JobFile, PagesThatNoChainReachesMakeTheJobDamaged)
 {
     constexpr int PAGES = 20;
+    constexpr int PAGES_PER_GROUP = 10;
     constexpr DbKey THIRD_PAGE = 1'004'000;
+    constexpr DbKey SECOND_GROUPS_PICTURE = 2'000'000;
     CloseJob();
-    const Records whole = MultiplyFirstPage(ReadRecords(job), PAGES);
-    Records cut = whole;
-    ASSERT_EQ(cut.erase(THIRD_PAGE), 1U);
-    for (const bool backedUp : {true, false}) {
-        SCOPED_TRACE(backedUp);
-        WriteRecords(job, cut);
-        const Bytes damaged = Content(job);
-        if (backedUp)
-            WriteRecords(backup, whole);
-        else
-            DeleteFileA(backup.c_str());
+    const Records whole = MultiplyFirstPage(ReadRecords(job), PAGES, PAGES_PER_GROUP);
+    ASSERT_TRUE(whole.contains(SECOND_GROUPS_PICTURE));
+    Records lost = whole;
+    ASSERT_EQ(lost.erase(THIRD_PAGE), 1U);
+    // A picture where a page's header should be reads as an item of no kind that the program knows.
+    Records swapped = whole;
+    std::swap(swapped.at(THIRD_PAGE), swapped.at(SECOND_GROUPS_PICTURE));
+    for (const auto& [damage, cut] : {std::pair{"a lost header", lost}, std::pair{"a swapped header", swapped}}) {
+        for (const bool backedUp : {true, false}) {
+            SCOPED_TRACE(Format("%s, %s", damage, backedUp ? "backed up" : "no backup"));
+            WriteRecords(job, cut);
+            const Bytes damaged = Content(job);
+            if (backedUp)
+                WriteRecords(backup, whole);
+            else
+                DeleteFileA(backup.c_str());
 
-        ExpectMessages(ReopenJob(), {FAULT});
-        EXPECT_EQ(Total(), backedUp ? PAGES : 1);
-        for (int save = 0; save < 2; ++save) {
-            program.Set("text", Format("Save %d", save));
-            ExpectMessages(Run(COMMAND_SAVE), {});
+            ExpectMessages(ReopenJob(), {FAULT});
+            EXPECT_EQ(Total(), backedUp ? PAGES : 1);
+            for (int save = 0; save < 2; ++save) {
+                program.Set("text", Format("Save %d", save));
+                ExpectMessages(Run(COMMAND_SAVE), {});
+            }
+            EXPECT_EQ(PageNames(ReadRecords(job)).size(), static_cast<std::size_t>(backedUp ? PAGES : 1));
+            EXPECT_TRUE(IsKeptAside(damaged));
+            CloseJob();
+            for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
+                DeleteFileA(program.File(name).c_str());
         }
-        EXPECT_EQ(PageNames(ReadRecords(job)).size(), static_cast<std::size_t>(backedUp ? PAGES : 1));
-        EXPECT_TRUE(IsKeptAside(damaged));
-        CloseJob();
-        for (const std::string& name : ListFiles(program.Folder(), "*.BAD"))
-            DeleteFileA(program.File(name).c_str());
     }
 }
 

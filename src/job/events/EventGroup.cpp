@@ -22,6 +22,13 @@ std::optional<EventHeaderBlock> ReadEventHeader(int group, int index)
     return record.empty() ? std::nullopt : std::optional{UnpackEventHeader(record)};
 }
 
+// A record at an item's place whose kind is none of the program's is another record that has come there, and the
+// chain ends before it as at a lost one, so that the job shows as damaged instead of losing a page in silence.
+bool IsKnownKind(int kind)
+{
+    return kind >= EVENT_HEADER_LAYOUT && kind <= EVENT_EXTERNAL_DVE;
+}
+
 template <class Predicate>
 CRollEvent* FindFrom(CRollEvent* first, const CRollEvent* after, Predicate matches)
 {
@@ -74,7 +81,7 @@ std::unique_ptr<CEventGroup> CEventGroup::Load(int number, const ProgressStep& s
 
     for (bool more = true; more;) {
         const std::optional<EventHeaderBlock> next = ReadEventHeader(number, group->Size() + 1);
-        if (!next)
+        if (!next || !IsKnownKind(next->kind))
             break;
         CRollEvent* item = group->Append(MakeEvent(next->kind));
         item->Load(*next);
