@@ -5,6 +5,7 @@
 #include "platform/image/Dib.h"
 #include "playout/channels/ChannelIds.h"
 #include "playout/run/RunIds.h"
+#include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/StripIds.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
@@ -628,6 +629,13 @@ TEST_F(OnAir, TheSecondPagePickedBeforeTheSequencerIsOpenedIsTheOneTaken)
     Write(path);
     program.Control("file", "open", path);
     const HWND secondTile = program.Item(IDC_STRIP_TILE_FIRST + 1);
+    // The shot box, turned to the play list and without a number, takes the current item.
+    if (!IsWindowVisible(FindControl(program.Frame(), IDC_SHOT_NUMBER)))
+        program.Command(IDW_SHOT_BOX);
+    const HWND source = program.Item(IDC_SHOT_SOURCE);
+    if (!IsChecked(source))
+        SendMessage(GetParent(source), WM_COMMAND, IDC_SHOT_SOURCE, 0);
+    ASSERT_EVENTUALLY(IsChecked(source), true);
     const struct {
         const char* name;
         std::function<void()> pickAndTake;
@@ -646,6 +654,12 @@ TEST_F(OnAir, TheSecondPagePickedBeforeTheSequencerIsOpenedIsTheOneTaken)
          [&] {
              Click(secondTile);
              PressKeypadEnter();
+         }},
+        {"tile and the shot box's Take",
+         [&] {
+             Click(secondTile);
+             Click(program.Item(IDC_SHOT_CLEAR));
+             Click(program.Item(IDC_SHOT_TAKE));
          }},
     };
     // Each pick starts from another page, by a click of its own. The clicks go to other tiles by turns, as two on one
