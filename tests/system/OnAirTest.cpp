@@ -5,6 +5,7 @@
 #include "platform/image/Dib.h"
 #include "playout/channels/ChannelIds.h"
 #include "playout/run/RunIds.h"
+#include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/StripIds.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
@@ -83,6 +84,18 @@ protected:
     void OpenJob(int trigger, std::optional<PackedTimeCode> firstIn = {})
     {
         AddGroup(trigger);
+        AddPages(firstIn);
+        const std::string path = program.File("ON AIR.TLJ");
+        Write(path);
+        program.Control("file", "open", path);
+        // The run panel is the sequencer's.
+        program.Set("module", "sequencer");
+        program.Set("online", "on");
+    }
+
+    // The pages of the last group, each a second long and in a colour of its own.
+    void AddPages(std::optional<PackedTimeCode> firstIn = {})
+    {
         for (int page = 0; page < PAGES; ++page) {
             CRollEvent& event = AddEvent(EVENT_LAYOUT, FRAMES_PER_PAGE);
             cg::Page layout;
@@ -94,12 +107,6 @@ protected:
             if (firstIn)
                 event.SetValue(FIELD_IN, TimeCodeAdd(*firstIn, PackTimeCode(0, 0, page, 0)));
         }
-        const std::string path = program.File("ON AIR.TLJ");
-        Write(path);
-        program.Control("file", "open", path);
-        // The run panel is the sequencer's.
-        program.Set("module", "sequencer");
-        program.Set("online", "on");
     }
 
     std::vector<Pixel> Shown() const
@@ -609,6 +616,64 @@ TEST_F(OnAir, AnEffectWithoutAPictureClearsTheMonitorOfThePageBefore)
         program.Set("jobposition", std::to_string(position));
         program.Control("take", "");
         EXPECT_EVENTUALLY(monitor(), position % 2 ? COLOURS[0] : PIXEL_BLACK);
+    }
+}
+
+// Off-line in the CG workspace, before the sequencer has ever been opened, every way of picking the second page and
+// taking it puts that page on air, and only that one.
+TEST_F(OnAir, TheSecondPagePickedBeforeTheSequencerIsOpenedIsTheOneTaken)
+{
+    AddGroup(TRIGGER_MANUAL);
+    AddPages();
+    const std::string path = program.File("CG TAKE.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+    const HWND secondTile = program.Item(IDC_STRIP_TILE_FIRST + 1);
+    // The shot box, turned to the play list and without a number, takes the current item.
+    if (!IsWindowVisible(FindControl(program.Frame(), IDC_SHOT_NUMBER)))
+        program.Command(IDW_SHOT_BOX);
+    const HWND source = program.Item(IDC_SHOT_SOURCE);
+    if (!IsChecked(source))
+        SendMessage(GetParent(source), WM_COMMAND, IDC_SHOT_SOURCE, 0);
+    ASSERT_EVENTUALLY(IsChecked(source), true);
+    const struct {
+        const char* name;
+        std::function<void()> pickAndTake;
+    } ways[]{
+        {"tile and Take to Video",
+         [&] {
+             Click(secondTile);
+             program.Command(ID_TAKE_TO_VIDEO);
+         }},
+        {"position and take",
+         [&] {
+             program.Set("jobposition", "2");
+             program.Control("take", "");
+         }},
+        {"tile and keypad Enter",
+         [&] {
+             Click(secondTile);
+             PressKeypadEnter();
+         }},
+        {"tile and the shot box's Take",
+         [&] {
+             Click(secondTile);
+             Click(program.Item(IDC_SHOT_CLEAR));
+             Click(program.Item(IDC_SHOT_TAKE));
+         }},
+    };
+    // Each pick starts from another page, by a click of its own. The clicks go to other tiles by turns, as two on one
+    // tile would be a double click, which takes.
+    int startTile = 0;
+    for (const auto& [name, pickAndTake] : ways) {
+        SCOPED_TRACE(name);
+        ClearOutputs();
+        startTile = startTile == 0 ? 2 : 0;
+        Click(program.Item(IDC_STRIP_TILE_FIRST + startTile));
+        Await("the page to start from", [&] { return program.Get("jobposition") == std::to_string(startTile + 1); });
+        pickAndTake();
+        EXPECT_EVENTUALLY(Shown()[ChannelOf(1)], COLOURS[1]);
+        EXPECT_EQ(Shown(), (std::vector<Pixel>{PIXEL_BLACK, COLOURS[1], PIXEL_BLACK}));
     }
 }
 

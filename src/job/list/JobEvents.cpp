@@ -118,12 +118,17 @@ void SelectEvent(int groupNumber, int index)
     SelectEvent(FindEvent(groupNumber, index == 0 ? 1 : index));
 }
 
-void SelectEvent(CRollEvent* event)
+void SelectOnly(const CRollEvent* event)
 {
     for (const CEventGroup* group : AllGroups()) {
         for (CRollEvent* each : group->Events())
             each->Select(each == event);
     }
+}
+
+void SelectEvent(CRollEvent* event)
+{
+    SelectOnly(event);
     if (event)
         event->ShowInEditor();
 }

@@ -41,6 +41,8 @@ void UnlinkEvent(CRollEvent* event);
 // Selects this event alone (index 0: the header) and shows it in the event editor.
 void SelectEvent(int groupNumber, int index);
 void SelectEvent(CRollEvent* event);
+// Selects this event alone, and nothing at all for null.
+void SelectOnly(const CRollEvent* event);
 // Selects the event alone, and moves the job strip and the event list to it.
 void MakeEventCurrent(CRollEvent* event);
 

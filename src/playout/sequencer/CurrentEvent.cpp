@@ -42,8 +42,14 @@ CRollEvent* RowOf(CRollEvent* event)
 
 void ShowStripItemInList()
 {
-    if (g_pEventListPanel && g_pJobStripSite)
+    if (!g_pJobStripSite)
+        return;
+    if (g_pEventListPanel)
         g_pEventListPanel->EnsureVisible(StripPosToListLine(g_pJobStripSite->m_nCurrentItem));
+    else
+        // The list makes the strip's item the selected one. Until the sequencer is first opened there is no list,
+        // and a selection left behind (the first header, after a job is opened) would have a take play its group.
+        SelectOnly(GetCurrentEvent());
 }
 
 void RedrawEventList()

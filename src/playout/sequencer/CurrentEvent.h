@@ -20,8 +20,9 @@ std::vector<CRollEvent*> SelectedEvents();
 // The event whose row stands for this one: itself, or the header of its collapsed group.
 CRollEvent* RowOf(CRollEvent* event);
 
-// Selects the row of the job strip's current item and scrolls to it. These two do nothing while there is no list.
+// Selects the row of the job strip's current item and scrolls the list to it.
 void ShowStripItemInList();
+// Does nothing while there is no list.
 void RedrawEventList();
 
 void MoveStripTo(const CRollEvent* event);
