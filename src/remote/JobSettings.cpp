@@ -1,3 +1,4 @@
+#include "platform/framework/LiveRecord.h"
 #include "remote/JobSettings.h"
 
 #include "app/AppState.h"
@@ -181,7 +182,7 @@ void SetPageBackground(const std::string& argument)
     g_pMainFrame->FocusEditor();
     g_szImageRequestName = argument.substr(0, LONGEST_PICTURE_NAME);
     const std::string name = g_szImageRequestName;
-    SendCGCommand(CGCMD_SETBACKGROUND, reinterpret_cast<LPARAM>(name.c_str()));
+    SendCGCommand(CGCMD_SETBACKGROUND, LiveRecord{name});
 }
 
 void SetGroupTriggers(const std::string& argument)

@@ -5,8 +5,6 @@
 #include "app/frame/MainFrame.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
-#include "platform/cgeditor/CGEditor.h"
-#include "platform/effects/EffectsCommands.h"
 #include "platform/framework/bars/ControlBar.h"
 #include "remote/Actions.h"
 #include "remote/Settings.h"
@@ -28,12 +26,6 @@ const std::map<int, WorkspaceMode> EDITOR_CODES{
     {3, WORKSPACE_CG},         {5, WORKSPACE_SEQUENCER}, {7, WORKSPACE_ANIMATION},
     {9, WORKSPACE_FRAME_GRAB}, {11, WORKSPACE_LOGO},     {14, WORKSPACE_STORE},
 };
-
-bool ReadsPointer(UINT command, LPARAM lParam)
-{
-    return command == ID_ADD_PREFERENCE_PAGES || command == ID_QUERY_IMAGE_NAME || command == CGCMD_IMAGEREQUEST ||
-           command == FXCMD_PLACEPREVIEW || (lParam != 0 && CGCommandCarriesPointer(command));
-}
 
 // 0 when there is nothing to send.
 UINT FileCommandOf(int kind, const std::string& name)
@@ -65,8 +57,8 @@ HWND CRemoteControl::GetWindow(int code)
 
 bool CRemoteControl::Command(long wParam, long lParam)
 {
-    return !ReadsPointer(LOWORD(wParam), lParam) &&
-           g_pMainFrame->Send(WM_COMMAND, static_cast<DWORD>(wParam), lParam) != 0;
+    // A client's lParam is never a record of ours: the frame and the editors honour only the ones they vouch for.
+    return g_pMainFrame->Send(WM_COMMAND, static_cast<DWORD>(wParam), lParam) != 0;
 }
 
 void CRemoteControl::FileIO(int kind, const std::string& name, int promptMode)

@@ -434,23 +434,42 @@ TEST_F(Shell, AChangeToAFieldAloneIsAskedAboutAndCancelLeavesTheProgramWorking)
     EXPECT_EVENTUALLY(program.Get("total"), "2");
 }
 
+// The commands that carry a record in lParam, and an lParam that is none of ours.
+constexpr int RECORD_COMMANDS[] = {ID_ADD_PREFERENCE_PAGES, ID_QUERY_IMAGE_NAME, CGCMD_IMAGEREQUEST, CGCMD_PREVIEWIMAGE,
+                                   CGCMD_SETBACKGROUND,     CGCMD_LAYOUTPARAMS,  CGCMD_BACKGROUND,   CGCMD_LOADIMAGE,
+                                   CGCMD_RENDERFILE,        CGCMD_TAKE,          CGCMD_SETUP,        CGCMD_SHOWFILE,
+                                   CGCMD_PLACEIMAGE,        CGCMD_CHAR,          FXCMD_PLACEPREVIEW};
+constexpr LPARAM WILD_RECORD = 0x10;
+
 TEST_F(Shell, ForeignPointersAndContextHelpLeaveTheCommandsWorking)
 {
     program.Start();
     AnimateCurrentPage();
-    constexpr LPARAM wild = 0x10;
     for (const int workspace : {ID_WORKSPACE_ANIMATION, ID_WORKSPACE_STORE, ID_WORKSPACE_LOGO, ID_WORKSPACE_CG}) {
         program.Command(workspace);
-        for (const int id :
-             {ID_ADD_PREFERENCE_PAGES, ID_QUERY_IMAGE_NAME, CGCMD_IMAGEREQUEST, CGCMD_PREVIEWIMAGE, CGCMD_SETBACKGROUND,
-              CGCMD_LAYOUTPARAMS, CGCMD_BACKGROUND, CGCMD_LOADIMAGE, CGCMD_RENDERFILE, CGCMD_TAKE, CGCMD_SETUP,
-              CGCMD_SHOWFILE, CGCMD_PLACEIMAGE, CGCMD_CHAR, FXCMD_PLACEPREVIEW})
-            SendMessage(program.Frame(), WM_COMMAND, id, wild);
+        for (const int id : RECORD_COMMANDS)
+            SendMessage(program.Frame(), WM_COMMAND, id, WILD_RECORD);
     }
 
     program.Command(ID_CONTEXT_HELP);
     program.Command(ID_LOG_EVENT);
     EXPECT_EQ(program.Get("total"), "1");
+    program.Command(ID_LOG_EVENT);
+    EXPECT_EQ(program.Get("total"), "2");
+}
+
+// Not only the frame passes commands on to the title editor: so do its view, its host, its palette and its window.
+TEST_F(Shell, ForeignPointersSentToTheTitleEditorsWindowsLeaveItWorking)
+{
+    program.Start();
+    program.Command(ID_WORKSPACE_CG);
+    const HWND editor = program.Window(ProgramWindow::CgEditor);
+    const HWND host = GetParent(editor);
+    for (const HWND window : {editor, host, GetParent(host), GetParent(program.Item(CGID_BOLD))}) {
+        for (const int id : RECORD_COMMANDS)
+            SendMessage(window, WM_COMMAND, id, WILD_RECORD);
+    }
+
     program.Command(ID_LOG_EVENT);
     EXPECT_EQ(program.Get("total"), "2");
 }

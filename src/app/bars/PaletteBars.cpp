@@ -4,7 +4,6 @@
 #include "app/ResourceIds.h"
 #include "app/bars/EditDialogBar.h"
 #include "app/frame/MainFrame.h"
-#include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "registry/RegistryManager.h"
@@ -13,8 +12,7 @@ namespace {
 
 bool IsEditorCommand(UINT id)
 {
-    // Only the program itself may send a command with a pointer, and it never does so through the palette.
-    return id != IDOK && id != IDCANCEL && id != IDNO && !CGCommandCarriesPointer(id);
+    return id != IDOK && id != IDCANCEL && id != IDNO;
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "platform/cgeditor/CGEditor.h"
-#include "platform/effects/EffectsCommands.h"
 #include "platform/framework/bars/DockBar.h"
 #include "platform/store/StoreIds.h"
 #include "playout/channels/ProgramChannelBar.h"
@@ -48,16 +47,9 @@ bool IsServedWhileJobIsBusy(UINT id)
            (!IsPlayoutHeld() && std::ranges::find(playout, id) != std::end(playout));
 }
 
-/// The program calls its editors directly, so a pointer that comes this way is another process's.
-bool CarriesForeignPointer(const FrameCommand& command)
-{
-    return command.id == FXCMD_PLACEPREVIEW || (command.lParam != 0 && CGCommandCarriesPointer(command.id));
-}
-
+/// Any process can send the frame a command; the editors honour a record in it only while a LiveRecord vouches for it.
 bool RouteToActiveEditor(const FrameCommand& command)
 {
-    if (CarriesForeignPointer(command))
-        return false;
     switch (g_nWorkspace) {
     case WORKSPACE_CG:
         return RouteToCGEditor(command) != 0;

@@ -11,6 +11,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/strip/JobList.h"
 
@@ -38,7 +39,7 @@ bool ExportEvent(CRollEvent& event, const ImageFolder& target, CPacifyDlg& progr
 
     const ScopedValue exported{g_pCallbackEvent, &event};
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
-    return SendCGCommand(CGCMD_RENDERFILE, reinterpret_cast<LPARAM>(path.c_str())) != 0;
+    return SendCGCommand(CGCMD_RENDERFILE, LiveRecord{path}) != 0;
 }
 
 bool ExportEvents(const ImageFolder& target)

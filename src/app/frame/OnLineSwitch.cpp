@@ -13,6 +13,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/bars/ToolBar.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/TabHost.h"
@@ -61,7 +62,7 @@ void EnterOnLine(CEventEditDlg& editor)
     DeleteOnlineFiles();
     g_bOnLine = true;
     CGTAKEPARAMS nothing{};
-    SendCGCommand(CGCMD_SETUP, reinterpret_cast<LPARAM>(&nothing));
+    SendCGCommand(CGCMD_SETUP, LiveRecord{nothing});
 
     // The generator walks every event; the event editor must neither follow it nor be read meanwhile.
     const ScopedValue showing{editor.m_bShowValues, false};

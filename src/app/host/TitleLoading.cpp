@@ -14,6 +14,7 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Files.h"
 #include "platform/cgeditor/CGEditor.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/image/PictureLoader.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
@@ -36,7 +37,7 @@ std::size_t FrameBytes(int width, int height)
 void ShowPicture(int width, int height, ByteView pixels)
 {
     const CGHostPicture picture{width, height, pixels.data()};
-    SendCGCommand(CGCMD_BACKGROUND, reinterpret_cast<LPARAM>(&picture));
+    SendCGCommand(CGCMD_BACKGROUND, LiveRecord{picture});
 }
 
 void ShowStandardBackground()

@@ -18,6 +18,7 @@
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/cgeditor/TitleLink.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/toolkit/MessageBox.h"
@@ -86,7 +87,7 @@ Bytes RenderStill(std::string& complaint)
     const std::string path = MakeProgramPath(STILL_FILE_NAME);
     // What is left of the title before must never pass for this one.
     DeleteFile(path.c_str());
-    if (!SendCGCommand(CGCMD_RENDERFILE, reinterpret_cast<LPARAM>(path.c_str())) || !FileExists(path)) {
+    if (!SendCGCommand(CGCMD_RENDERFILE, LiveRecord{path}) || !FileExists(path)) {
         complaint = "Can't opaccess the file " + path;
         return {};
     }

@@ -162,7 +162,7 @@ void PlacePicture(const ScrapbookRecord& record, int placement)
     if (!SB_AddTmp(request.name, entryType, &record))
         return;
     SB_TagAsUsed();
-    SendCGCommand(CGCMD_PLACEIMAGE, reinterpret_cast<LPARAM>(&request));
+    SendCGCommand(CGCMD_PLACEIMAGE, LiveRecord{request});
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
 }
 

@@ -16,6 +16,7 @@
 #include "job/list/JobGroups.h"
 #include "platform/base/Files.h"
 #include "platform/cgeditor/CGEditor.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/StatusBar.h"
 #include "platform/toolkit/MessageBox.h"
@@ -160,7 +161,7 @@ bool CGHostDlg::PreTranslateMessage(MSG* message)
     case WM_KEYUP:
         return RouteKey(*message);
     case WM_CHAR:
-        return HasEditorWindow() && SendCGCommand(CGCMD_CHAR, reinterpret_cast<LPARAM>(message)) != 0;
+        return HasEditorWindow() && SendCGCommand(CGCMD_CHAR, LiveRecord{*message}) != 0;
     default:
         return false;
     }
@@ -237,7 +238,7 @@ void CGHostDlg::OnChar(UINT, UINT, UINT)
     if (!HasEditorWindow())
         return;
     const MSG message = GetCurrentMessage();
-    SendCGCommand(CGCMD_CHAR, reinterpret_cast<LPARAM>(&message));
+    SendCGCommand(CGCMD_CHAR, LiveRecord{message});
     // A dialog that is activated gives the focus back to the window in it that last had it.
     Send(WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(m_hWnd));
 }

@@ -6,7 +6,6 @@
 #include "app/frame/MainFrame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostDlg.h"
-#include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
 
 CGView::~CGView()
@@ -73,8 +72,6 @@ void CGView::OnChar(UINT character, UINT, UINT)
 
 bool CGView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // Any process can send this, so a command that carries a record is left to the frame, which checks it.
-    if (!CGCommandCarriesPointer(LOWORD(wParam)))
-        CGEditorProc(m_hWnd, WM_COMMAND, wParam, lParam);
+    CGEditorProc(m_hWnd, WM_COMMAND, wParam, lParam);
     return CView::OnCommand(wParam, lParam);
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/effects/Effects.h"
+#include "platform/framework/LiveRecord.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,7 +73,7 @@ public:
     void ReleasePrerendered(CRollEvent& event) override
     {
         CGTAKEPARAMS release{CGTP_RELEASE_MEMORY, reinterpret_cast<const void*>(event.m_hPrerendered), &event};
-        SendCommand(CGCMD_SETUP, reinterpret_cast<LPARAM>(&release));
+        SendCommand(CGCMD_SETUP, LiveRecord{release});
     }
 
     int LayoutType(ByteView layout) override
@@ -105,7 +106,7 @@ void SendLayoutParams()
 {
     const CGLayoutParams params{g_pMainFrame->m_nThumbWidth, g_pMainFrame->m_nThumbHeight, g_nLayoutWidth,
                                 g_nLayoutHeight};
-    SendCGCommand(CGCMD_LAYOUTPARAMS, reinterpret_cast<LPARAM>(&params));
+    SendCGCommand(CGCMD_LAYOUTPARAMS, LiveRecord{params});
 }
 
 LRESULT CallEffectsDlg(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)

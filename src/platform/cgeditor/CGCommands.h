@@ -2,31 +2,32 @@
 
 // WM_COMMAND ids that the CG editor speaks. Only #defines, so that resources can include this file.
 // Unless a line says otherwise the result is 1 when the command was carried out and 0 when it failed or is not the
-// editor's. A pointer in lParam need only live for the call, and is trusted: the host must not pass on a pointer
-// command that another process posted (see CGCommandCarriesPointer).
+// editor's. Any process can send these, so a record in lParam counts only while a LiveRecord vouches for it, and need
+// only live for the call; a command whose record nobody vouches for fails. A name or a path is a std::string.
 
 // ---- Sent by the program ----
 #define CGCMD_INIT 250          // wParam of WM_INITDIALOG: binds the editor to its palette bar
 #define CGCMD_PREVIEWIMAGE 880  // const CGTAKEPARAMS*: cues the picture named by pszImagePath
-#define CGCMD_SETBACKGROUND 881 // const char* name: the picture becomes the current event's background, and is put
+#define CGCMD_SETBACKGROUND 881 // std::string name: the picture becomes the current event's background, and is put
 #define CGCMD_IDLE 883          // idle count: puts what the operator has just edited; always 0
 #define CGCMD_LAYOUTPARAMS 884  // const CGLayoutParams*
 #define CGCMD_HANDOVER 886      // puts the page for the scrap book: EDC_SCRAP_DATA (layout), then EDC_IMAGE (a DIB)
 #define CGCMD_BACKGROUND 889    // const CGHostPicture*: the host's video frame, shown behind the page while editing
 #define CGCMD_LOADIMAGE 892     // const CGTAKEPARAMS*: takes pszImagePath, or pPicture when that is set
 #define CGCMD_RENDERFLAGS 894   // reads [Preferences] RenderingFlags again
-#define CGCMD_RENDERFILE 900    // const char* path: writes the editor's page at the raster size, format by extension
+#define CGCMD_RENDERFILE 900    // std::string path: writes the editor's page at the raster size, format by extension
 #define CGCMD_FONTSCHANGED 991  // the installed fonts have changed
 #define CGCMD_TAKE 992          // const CGTAKEPARAMS*, or 0 for the editor's own page
 #define CGCMD_SETUP 993         // CGTAKEPARAMS*, or 0 for the editor's own page: cues, pre-renders or releases
-#define CGCMD_SHOWFILE 994      // const char* name: the next Export Image writes this picture in place of the page
-#define CGCMD_PLACEIMAGE 996    // const CGPlaceImage*, or 0 for a default one: adds a picture to the current event
-#define CGCMD_REFRESH 997       // a CGREFRESH_ code: loads the callback or current event's page, else a blank one
-#define CGCMD_PRELOAD 998       // puts the rendered page as EDC_PRELOAD
-#define CGCMD_UPDATE 999        // a CGUPDATE_ code: puts EDC_PICTURE, EDC_PAINT_LIST, EDC_PAGE_PATH and EDC_LAYOUT
-#define CGCMD_REDRAW 1215       // after CGDLL_setLayoutText: repaints, and puts the page when it has changed
-#define CGCMD_CHAR 1422         // const MSG* of a WM_CHAR
-#define CGCMD_STARTED 48032     // the program is up: the editor takes the keyboard focus
+#define CGCMD_SHOWFILE                                                                                                 \
+    994 // std::string name, or 0 for none: the next Export Image writes this picture in place of the page
+#define CGCMD_PLACEIMAGE 996 // const CGPlaceImage*, or 0 for a default one: adds a picture to the current event
+#define CGCMD_REFRESH 997    // a CGREFRESH_ code: loads the callback or current event's page, else a blank one
+#define CGCMD_PRELOAD 998    // puts the rendered page as EDC_PRELOAD
+#define CGCMD_UPDATE 999     // a CGUPDATE_ code: puts EDC_PICTURE, EDC_PAINT_LIST, EDC_PAGE_PATH and EDC_LAYOUT
+#define CGCMD_REDRAW 1215    // after CGDLL_setLayoutText: repaints, and puts the page when it has changed
+#define CGCMD_CHAR 1422      // const MSG* of a WM_CHAR
+#define CGCMD_STARTED 48032  // the program is up: the editor takes the keyboard focus
 
 // lParam of CGCMD_REFRESH. Only CGREFRESH_RELAYOUT changes what the editor does.
 #define CGREFRESH_RELAYOUT (-99) // the generator's walk: the next CGCMD_UPDATE puts the page, or the next subtitle

@@ -8,6 +8,7 @@
 #include "platform/cgeditor/ui/AttributePages.h"
 #include "platform/cgeditor/ui/OperatorCommands.h"
 #include "platform/cgeditor/ui/Workbench.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/image/PictureFile.h"
 #include "platform/image/PictureOps.h"
 #include "platform/toolkit/Profile.h"
@@ -18,16 +19,13 @@ namespace {
 
 constexpr double INSET_SHARE = 1.0 / 3;
 
-// A handler whose lParam is a record; a missing one fails the command.
-template <class Record>
-bool With(LPARAM lParam, bool (*handler)(Record&))
+// A handler whose lParam is a record. Any process can send the editor a command, so the record counts only while a
+// LiveRecord vouches for it; a missing one, or one that nobody vouches for, fails the command.
+template <class Record, class Handler>
+bool With(LPARAM lParam, Handler&& handler)
 {
-    return lParam != 0 && handler(*reinterpret_cast<Record*>(lParam));
-}
-
-std::string TextAt(LPARAM lParam)
-{
-    return lParam ? reinterpret_cast<const char*>(lParam) : "";
+    Record* record = FindLiveRecord<Record>(lParam);
+    return record && handler(*record);
 }
 
 // Edits reach the job as soon as the operator pauses, so that the tile follows and no later command can lose them.
@@ -142,32 +140,46 @@ bool TypeCharacter(const MSG& message)
     return true;
 }
 
-// The commands that can fail.
+// The commands that can fail. The ones that work on the editor's own page when lParam is 0 still fail for a record
+// that nobody vouches for, rather than putting that page on air.
 std::optional<bool> TryCommand(Studio& studio, UINT id, LPARAM lParam)
 {
-    const auto* params = reinterpret_cast<const CGTAKEPARAMS*>(lParam);
     CGTAKEPARAMS ownPage{.nSource = CGTP_OFFLINE};
     switch (id) {
     case CGCMD_TAKE:
-        return Take(params ? *params : ownPage);
+        return lParam == 0 ? Take(ownPage) : With<const CGTAKEPARAMS>(lParam, Take);
     case CGCMD_SETUP:
-        return params ? With(lParam, Setup) : Setup(ownPage);
+        return lParam == 0 ? Setup(ownPage) : With<CGTAKEPARAMS>(lParam, Setup);
     case CGCMD_PREVIEWIMAGE:
-        return params && studio.playout.CueStill(*params);
+        return With<const CGTAKEPARAMS>(lParam,
+                                        [&](const CGTAKEPARAMS& params) { return studio.playout.CueStill(params); });
     case CGCMD_LOADIMAGE:
-        return params && studio.playout.TakeStill(*params);
+        return With<const CGTAKEPARAMS>(lParam,
+                                        [&](const CGTAKEPARAMS& params) { return studio.playout.TakeStill(params); });
     case CGCMD_RENDERFILE:
-        return lParam != 0 && WritePictureFile(TextAt(lParam), studio.document.Render(RasterView()));
+        return With<const std::string>(lParam, [&](const std::string& path) {
+            return WritePictureFile(path, studio.document.Render(RasterView()));
+        });
     case CGCMD_SETBACKGROUND:
-        return lParam != 0 && PlaceImage({CGPLACE_BACKGROUND, TextAt(lParam)});
+        return With<const std::string>(lParam, [](const std::string& name) {
+            return PlaceImage({CGPLACE_BACKGROUND, name});
+        });
     case CGCMD_PLACEIMAGE:
-        return lParam != 0 ? With(lParam, PlaceImage) : PlaceImage({});
+        return lParam == 0 ? PlaceImage({}) : With<const CGPlaceImage>(lParam, PlaceImage);
     case CGCMD_BACKGROUND:
-        return With(lParam, SetHostPicture);
+        return With<const CGHostPicture>(lParam, SetHostPicture);
     case CGCMD_LAYOUTPARAMS:
-        return With(lParam, SetLayoutParams);
+        return With<const CGLayoutParams>(lParam, SetLayoutParams);
     case CGCMD_CHAR:
-        return With(lParam, TypeCharacter);
+        return With<const MSG>(lParam, TypeCharacter);
+    case CGCMD_SHOWFILE:
+        if (lParam == 0)
+            studio.shownFile.clear();
+        else if (const auto* name = FindLiveRecord<const std::string>(lParam))
+            studio.shownFile = *name;
+        else
+            return false;
+        return true;
     default:
         return std::nullopt;
     }
@@ -199,9 +211,6 @@ bool OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case CGCMD_PRELOAD:
         studio.document.Preload();
-        break;
-    case CGCMD_SHOWFILE:
-        studio.shownFile = TextAt(lParam);
         break;
     case CGCMD_RENDERFLAGS:
         studio.renderingFlags = ReadRenderingFlags();
@@ -286,14 +295,6 @@ int CG_TabbedDlg(HWND bar, UINT message, WPARAM wParam, LPARAM)
 void CG_HoldDisplays(bool hold)
 {
     TheWorkbench().HoldDisplays(hold);
-}
-
-bool CGCommandCarriesPointer(UINT command)
-{
-    constexpr UINT COMMANDS[] = {CGCMD_PREVIEWIMAGE, CGCMD_SETBACKGROUND, CGCMD_LAYOUTPARAMS, CGCMD_BACKGROUND,
-                                 CGCMD_LOADIMAGE,    CGCMD_RENDERFILE,    CGCMD_TAKE,         CGCMD_SETUP,
-                                 CGCMD_SHOWFILE,     CGCMD_PLACEIMAGE,    CGCMD_CHAR};
-    return std::ranges::find(COMMANDS, command) != std::end(COMMANDS);
 }
 
 void CG_SetBackgroundPattern(std::span<const std::uint32_t> pixels)

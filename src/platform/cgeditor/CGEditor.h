@@ -78,9 +78,6 @@ int CG_TabbedDlg(HWND bar, UINT message, WPARAM wParam, LPARAM lParam);
 // the release shows the page that the editor then holds.
 void CG_HoldDisplays(bool hold);
 
-// Whether the editor reads this command's lParam as a pointer.
-bool CGCommandCarriesPointer(UINT command);
-
 // The 16 x 16 pixels (0xRRGGBB) that are tiled behind the page while it is edited. Drops the host's video frame.
 constexpr int BACKGROUND_PATTERN_SIDE = 16;
 void CG_SetBackgroundPattern(std::span<const std::uint32_t> pixels);

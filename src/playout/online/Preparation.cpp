@@ -1,3 +1,4 @@
+#include "platform/framework/LiveRecord.h"
 #include "playout/online/Preparation.h"
 
 #include "job/Environment.h"
@@ -20,8 +21,7 @@ bool WriteOnlineFile(CRollEvent& event, const std::string& path)
 {
     if (!event.IsPage())
         return true;
-    const bool written =
-        event.SendCommand(CGCMD_RENDERFILE, reinterpret_cast<LPARAM>(path.c_str())) && StampOnlineFile(path, &event);
+    const bool written = event.SendCommand(CGCMD_RENDERFILE, LiveRecord{path}) && StampOnlineFile(path, &event);
     if (!written)
         event.InvalidateRender();
     return written;
@@ -37,7 +37,7 @@ void StartPreparation(CRollEvent& event)
         return;
     CGTAKEPARAMS params = TakeParamsOf(event);
     params.nSource = CGTP_RENDER_TO_MEMORY | (g_bOnLine ? 0 : CGTP_OFFLINE);
-    event.SendCommand(CGCMD_SETUP, reinterpret_cast<LPARAM>(&params));
+    event.SendCommand(CGCMD_SETUP, LiveRecord{params});
     event.m_hPrerendered = params.pSource;
 }
 

@@ -1,4 +1,5 @@
 // The Run page's buttons: cueing, taking, running and stopping.
+#include "platform/framework/LiveRecord.h"
 #include "playout/run/RunPanel.h"
 
 #include "app/AppState.h"
@@ -64,7 +65,7 @@ void TakePictureFile()
         return;
     const UniqueGlobal picture = CopyToGlobal(dib);
     const CGTAKEPARAMS params{.pPicture = picture.get()};
-    SendCGCommand(CGCMD_LOADIMAGE, reinterpret_cast<LPARAM>(&params));
+    SendCGCommand(CGCMD_LOADIMAGE, LiveRecord{params});
 }
 
 bool IsStopCommand(const MSG& message)

@@ -92,7 +92,7 @@ void PlaceImageOnPage(int code, CRollEvent& page, const StoreImageRecord& image)
     // A page that was there before keeps its own transition.
     const bool blank = page.m_pLayout.empty();
     const CGPlaceImage request{code == SNC_DROPSTORE_M2 ? CGPLACE_INSET : CGPLACE_BACKGROUND, image.path};
-    SendCGCommand(CGCMD_PLACEIMAGE, reinterpret_cast<LPARAM>(&request));
+    SendCGCommand(CGCMD_PLACEIMAGE, LiveRecord{request});
     if (blank && image.transition != StoreTransitionRecord{})
         TakeTransition(page, image.transition);
 }
@@ -143,7 +143,7 @@ void OnSelectionCommand(CJobList& strip, WPARAM code)
     if (!image)
         return;
     if (code == SNC_STORETOEDITOR)
-        SendCGCommand(CGCMD_SHOWFILE, reinterpret_cast<LPARAM>(image->path.c_str()));
+        SendCGCommand(CGCMD_SHOWFILE, LiveRecord{image->path});
     else if (code != SNC_CUESTORE)
         strip.PlayStoreImage(static_cast<int>(code), *image);
     else if (g_bLiveView || g_bLivePreview)
@@ -301,7 +301,7 @@ void CJobList::FillCurrentEventFromStore(const StoreImageRecord& image, bool kee
     if (!StoreQuickCheckIfAvail(image.path))
         return;
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
-    SendCGCommand(CGCMD_SETBACKGROUND, reinterpret_cast<LPARAM>(image.path.c_str()));
+    SendCGCommand(CGCMD_SETBACKGROUND, LiveRecord{image.path});
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_STORE_IMAGE);
     CRollEvent* event = ItemOrFirstPlayable(GetCurrentEvent());
     if (!event || !event->IsPage())
@@ -329,7 +329,7 @@ void CJobList::PlayStoreImage(int code, const StoreImageRecord& image)
         StopBoard();
     if (take || code == PLAY_STORE_PREVIEW) {
         const CGTAKEPARAMS params = TakeParamsOf(image, g_pMainFrame->m_wndProgramStrips->m_nChannelMask);
-        if (!SendCGCommand(take ? CGCMD_LOADIMAGE : CGCMD_PREVIEWIMAGE, reinterpret_cast<LPARAM>(&params)))
+        if (!SendCGCommand(take ? CGCMD_LOADIMAGE : CGCMD_PREVIEWIMAGE, LiveRecord{params}))
             return;
     }
     ShowOnMonitors(image, take);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cgeditor/TakeParams.h"
+#include "platform/framework/LiveRecord.h"
 
 #include <string>
 
@@ -24,11 +25,13 @@ public:
     EventOutput& operator=(const EventOutput&) = delete;
 
     CGTAKEPARAMS& Params() { return m_params; }
-    LPARAM AsParam() { return reinterpret_cast<LPARAM>(&m_params); }
+    LPARAM AsParam() const { return m_record; }
 
 private:
     void ChooseFile(CRollEvent& event);
 
     CGTAKEPARAMS m_params;
     std::string m_path;
+    // The editor honours the parameters only while this vouches for them.
+    LiveRecord m_record{m_params};
 };

@@ -1,5 +1,6 @@
 // The editor's window and its dealings with the job.
 
+#include "platform/base/Files.h"
 #include "platform/cgeditor/Studio.h"
 #include "platform/cgeditor/edit/PageEditor.h"
 #include "platform/cgeditor/page/Templates.h"
@@ -273,6 +274,34 @@ TEST_F(Editing, PicturesAreKeptByNameAndAMissingOneChangesNothing)
     EXPECT_EQ(Rendered().At(200, 288), BLUE);
     EXPECT_EQ(Rendered().At(360, 288), GREEN);
     EXPECT_FALSE(Command(CGCMD_RENDERFILE, folder.File("no folder\\page.pxs").c_str()));
+}
+
+// Any window may pass the editor a command that another process sent, so a record counts only while the program
+// vouches for it: a wild one, and a real one handed over without that, fail their command and change nothing.
+TEST_F(Editing, ARecordThatNobodyVouchesForFailsItsCommand)
+{
+    constexpr LPARAM WILD = 0x10;
+    Click({300, 200});
+    const Picture before = Rendered();
+    for (const UINT id :
+         {CGCMD_PREVIEWIMAGE, CGCMD_SETBACKGROUND, CGCMD_LAYOUTPARAMS, CGCMD_BACKGROUND, CGCMD_LOADIMAGE,
+          CGCMD_RENDERFILE, CGCMD_TAKE, CGCMD_SETUP, CGCMD_PLACEIMAGE, CGCMD_CHAR, CGCMD_SHOWFILE})
+        EXPECT_FALSE(Command(id, WILD)) << id;
+
+    const std::string path = folder.File("page.pxs");
+    const MSG character{window, WM_CHAR, 'W', 0, 0, {}};
+    EXPECT_FALSE(Command(CGCMD_RENDERFILE, reinterpret_cast<LPARAM>(path.c_str())));
+    EXPECT_FALSE(Command(CGCMD_RENDERFILE, reinterpret_cast<LPARAM>(&path)));
+    EXPECT_FALSE(Command(CGCMD_CHAR, reinterpret_cast<LPARAM>(&character)));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(Rendered(), before);
+    EXPECT_TRUE(puts.empty());
+
+    // The same records, vouched for.
+    EXPECT_TRUE(Command(CGCMD_CHAR, &character));
+    EXPECT_NE(Rendered(), before);
+    EXPECT_TRUE(Command(CGCMD_RENDERFILE, path.c_str()));
+    EXPECT_TRUE(FileExists(path));
 }
 
 TEST_F(Editing, TextSetFromOutsideIsPutOnRedrawAndAHandOverGivesThePageAndItsPicture)

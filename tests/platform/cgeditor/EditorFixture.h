@@ -5,6 +5,7 @@
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/cgeditor/page/LayoutRecord.h"
 #include "platform/cgeditor/play/MovingPage.h"
+#include "platform/framework/LiveRecord.h"
 #include "platform/framework/Wnd.h"
 #include "platform/image/PictureFile.h"
 #include "platform/image/PictureLoader.h"
@@ -14,6 +15,8 @@
 
 #include <cstring>
 #include <map>
+#include <string>
+#include <type_traits>
 
 // The CG editor in a window of 640 x 480, between a job of plain maps and a frame that loads pictures from files.
 class EditorFixture : public testing::Test {
@@ -56,10 +59,17 @@ protected:
     }
 
     static bool Command(UINT id, LPARAM lParam = 0) { return CG_Dlg(nullptr, WM_COMMAND, id, lParam) != 0; }
+    // As the program sends a record: vouched for while the editor has it. A name goes as a std::string.
     template <class Record>
     static bool Command(UINT id, Record* record)
     {
-        return Command(id, reinterpret_cast<LPARAM>(record));
+        if constexpr (std::is_same_v<std::remove_const_t<Record>, char>) {
+            const std::string text{record};
+            return Command(id, LiveRecord{text});
+        }
+        else {
+            return Command(id, LiveRecord{*record});
+        }
     }
 
     void Type(std::string_view text) const
