@@ -3,6 +3,7 @@
 
 #include "app/frame/MainFrame.h"
 
+#include <optional>
 #include <span>
 
 /// A WM_COMMAND. Any process can send one, so lParam is a pointer only when a LiveRecord vouches for it.
@@ -55,6 +56,9 @@ CommandTable PlayoutCommands();
 CommandTable WorkspaceCommands();
 CommandTable StoreCommands();
 CommandTable SettingsCommands();
+
+/// An id that two entries of the tables share, of which only one would ever run; nothing when there is none.
+std::optional<UINT> CommandServedTwice();
 
 /// The routes of the two workspaces that have no editor library.
 void RouteToSequencer(const FrameCommand& command);

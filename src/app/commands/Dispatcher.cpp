@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
+#include "app/commands/CommandIndex.h"
 #include "app/frame/MainFrame.h"
 #include "app/host/HostLink.h"
 #include "job/JobState.h"
@@ -16,23 +17,15 @@
 #include "playout/strip/JobList.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
-const CommandEntry* FindEntry(UINT id)
+const CommandIndex<CommandEntry>& Commands()
 {
-    static const auto entries = [] {
-        std::unordered_map<UINT, const CommandEntry*> all;
-        for (const CommandTable table : {FileCommands(), EditingCommands(), PlayoutCommands(), WorkspaceCommands(),
-                                         StoreCommands(), SettingsCommands()}) {
-            for (const CommandEntry& entry : table)
-                all.emplace(entry.id, &entry);
-        }
-        return all;
-    }();
-    const auto found = entries.find(id);
-    return found == entries.end() ? nullptr : found->second;
+    static const CommandTable tables[] = {FileCommands(),      EditingCommands(), PlayoutCommands(),
+                                          WorkspaceCommands(), StoreCommands(),   SettingsCommands()};
+    static const CommandIndex<CommandEntry> index{tables};
+    return index;
 }
 
 /// A save, a load and the generator serve messages as they walk the job. Nearly every command would change the job,
@@ -69,6 +62,11 @@ bool RouteToActiveEditor(const FrameCommand& command)
 
 } // namespace
 
+std::optional<UINT> CommandServedTwice()
+{
+    return Commands().SharedId();
+}
+
 bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const FrameCommand command{LOWORD(wParam), HIWORD(wParam), lParam};
@@ -86,7 +84,7 @@ bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         return CMDIFrameWnd::OnCommand(wParam, lParam);
     }
 
-    if (const CommandEntry* entry = FindEntry(command.id)) {
+    if (const CommandEntry* entry = Commands().Find(command.id)) {
         if (const Outcome outcome = entry->run(command); outcome != Outcome::PassOn)
             return outcome == Outcome::Done;
     }

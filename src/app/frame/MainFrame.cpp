@@ -4,11 +4,13 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/Configuration.h"
+#include "app/Edition.h"
 #include "app/Messages.h"
 #include "app/TessalyApp.h"
 #include "app/bars/CGToolBar.h"
 #include "app/bars/EditDialogBar.h"
 #include "app/bars/PaletteBars.h"
+#include "app/commands/CommandTable.h"
 #include "app/frame/MenuState.h"
 #include "app/host/HostLink.h"
 #include "app/startup/HostWatcher.h"
@@ -31,6 +33,8 @@
 #include "playout/strip/JobList.h"
 
 #include <climits>
+#include <optional>
+#include <string>
 
 CMainFrame* g_pMainFrame = nullptr;
 
@@ -92,6 +96,12 @@ int CMainFrame::OnCreate(CREATESTRUCT& create)
 {
     if (CMDIFrameWnd::OnCreate(create) == -1)
         return -1;
+    // Only one of two entries with one id would ever run, so a program built that way must not start.
+    if (const std::optional<UINT> id = CommandServedTwice()) {
+        ToolkitMessageBox(m_hWnd, "Command " + std::to_string(*id) + " has two handlers.", GetProductTitle(),
+                          MB_OK | MB_ICONSTOP);
+        return -1;
+    }
     // Each workspace's template brings its own keys.
     m_hAccelTable = nullptr;
     g_pFrameSite = &g_frameForJob;
