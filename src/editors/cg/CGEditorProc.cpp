@@ -81,11 +81,16 @@ void FollowCurrentEvent()
 
 LRESULT SetBackground(LPARAM picture)
 {
-    g_pMainFrame->m_bStandardBackground = picture == 0;
-    if (picture != 0)
-        return CallEditor(WM_COMMAND, CGCMD_BACKGROUND, picture);
-    LoadBackgroundPattern(false);
-    return TRUE;
+    if (picture == 0) {
+        g_pMainFrame->m_bStandardBackground = true;
+        LoadBackgroundPattern(false);
+        return TRUE;
+    }
+    // A picture that the editor refuses, or one that nobody vouches for, leaves the background as it was.
+    const LRESULT shown = CallEditor(WM_COMMAND, CGCMD_BACKGROUND, picture);
+    if (shown)
+        g_pMainFrame->m_bStandardBackground = false;
+    return shown;
 }
 
 LRESULT RenderToFile(LPARAM path)
