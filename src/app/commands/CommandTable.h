@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <type_traits>
 
 /// A WM_COMMAND. Any process can send one, so lParam is a pointer only when a LiveRecord vouches for it.
 struct FrameCommand {
@@ -48,6 +49,21 @@ Outcome RunFrame(const FrameCommand&)
 {
     (g_pMainFrame->*method)(arguments...);
     return Outcome::Ended;
+}
+
+/// A method of the frame, run as the framework runs a menu command: not for a control's notification, nor from a menu
+/// or a key while its item is greyed. The active editor gets the command too.
+template <auto method>
+Outcome RunMenuItem(const FrameCommand& command)
+{
+    CMainFrame& frame = *g_pMainFrame;
+    if (command.lParam != 0 ? command.code != 0 : !frame.IsCommandEnabled(command.id))
+        return Outcome::PassOn;
+    if constexpr (std::is_invocable_v<decltype(method), CMainFrame&, UINT>)
+        (frame.*method)(command.id);
+    else
+        (frame.*method)();
+    return Outcome::PassOn;
 }
 
 CommandTable FileCommands();

@@ -154,6 +154,11 @@ constexpr CommandEntry COMMANDS[] = {
     {CGCMD_IMAGEREQUEST, ServeImageRequest},
     {CGCMD_REFRESH, RefreshPage},
     {CGCMD_GENERATOR, RunGenerator},
+    {ID_CUT_EVENT, RunMenuItem<&CMainFrame::OnCutEvent>},
+    {ID_COPY_EVENT, RunMenuItem<&CMainFrame::OnCopyEvent>},
+    {ID_PASTE_EVENT, RunMenuItem<&CMainFrame::OnPasteEvent>},
+    {ID_CHANGE_RENDER_NAME, RunMenuItem<&CMainFrame::OnChangeRenderFileName>},
+    {ID_COMMIT_PAGE, RunMenuItem<&CMainFrame::OnCommitPage>},
 };
 
 } // namespace

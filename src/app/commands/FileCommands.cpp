@@ -96,6 +96,11 @@ constexpr CommandEntry COMMANDS[] = {
     {ID_HAND_OVER_FILE_LIST, Run<HandOverFileList, Outcome::Ended>},
     {ID_DELAYED_EXIT, Run<ExitAfterPause>},
     {ID_APP_EXIT, RunFrame<&CMainFrame::OnAppExit>},
+    {ID_RECENT_JOB_FIRST, RunMenuItem<&CMainFrame::OnRecentJob>},
+    {ID_RECENT_JOB_FIRST + 1, RunMenuItem<&CMainFrame::OnRecentJob>},
+    {ID_RECENT_JOB_FIRST + 2, RunMenuItem<&CMainFrame::OnRecentJob>},
+    {ID_RECENT_JOB_FIRST + 3, RunMenuItem<&CMainFrame::OnRecentJob>},
+    {ID_RECENT_JOB_LAST, RunMenuItem<&CMainFrame::OnRecentJob>},
 };
 
 } // namespace

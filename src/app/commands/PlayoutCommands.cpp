@@ -192,6 +192,7 @@ constexpr CommandEntry COMMANDS[] = {
     {ID_SHOW_SEQUENCER_PAGES, RunFrame<&CMainFrame::ShowOnLineState>},
     {ID_REDRAW_EVENT_EDITOR, Run<RedrawEventEditor>},
     {ID_TIMECODE_OFFSET, Run<AskForTimeCodeOffset>},
+    {ID_TAKE_EVENT, RunMenuItem<&CMainFrame::OnTakeEvent>},
 };
 
 } // namespace

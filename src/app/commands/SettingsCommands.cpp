@@ -55,6 +55,14 @@ constexpr CommandEntry COMMANDS[] = {
     {ID_RELOAD_SETTINGS, Run<ReloadSettings, Outcome::Ended>},
     {ID_FONT_MANAGER, RunFrame<&CMainFrame::ToggleFontManager>},
     {ID_CONTEXT_HELP, Run<BeginContextHelp, Outcome::Ended>},
+    {ID_PREFERENCES, RunMenuItem<&CMainFrame::OnPreferences>},
+    {ID_FILE_PAGE_SETUP, RunMenuItem<&CMainFrame::OnPageSetup>},
+    {ID_TOOL_TIPS, RunMenuItem<&CMainFrame::OnToolTips>},
+    {ID_ABOUT, RunMenuItem<&CMainFrame::OnAbout>},
+    {ID_APP_ABOUT, RunMenuItem<&CMainFrame::OnAbout>},
+    {ID_HELP_TOPICS, RunMenuItem<&CMainFrame::OnHelpTopics>},
+    {ID_HELP_INDEX, RunMenuItem<&CMainFrame::OnHelpTopics>},
+    {ID_HELP_SEARCH, RunMenuItem<&CMainFrame::OnHelpSearch>},
 };
 
 } // namespace

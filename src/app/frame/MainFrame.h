@@ -187,6 +187,14 @@ public:
     void OnCutEvent();
     void OnCopyEvent();
     void OnPasteEvent();
+    void OnChangeRenderFileName();
+    void OnCommitPage();
+    void OnPreferences();
+    void OnPageSetup();
+    void OnToolTips();
+    void OnAbout();
+    void OnHelpTopics();
+    void OnHelpSearch();
     /// Clears the changed mark of every group, event and field.
     void ClearChangeMarks();
 
@@ -251,14 +259,6 @@ private:
 
     // app/commands/
     bool OnBarCommand(UINT id);
-    void OnChangeRenderFileName();
-    void OnCommitPage();
-    void OnPreferences();
-    void OnPageSetup();
-    void OnToolTips();
-    void OnAbout();
-    void OnHelpTopics();
-    void OnHelpSearch();
 
     // FrameClose.cpp
     void StopPlayOut();

@@ -264,9 +264,14 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return OnCmdMsg({id, HIWORD(wParam)});
 
     // An accelerator must not run a command whose menu item would be greyed.
+    return !IsCommandEnabled(id) || OnCmdMsg({id});
+}
+
+bool CWnd::IsCommandEnabled(UINT id)
+{
     EnabledProbe probe{id};
     OnCmdMsg({id, 0, &probe});
-    return !probe.m_bEnabled || OnCmdMsg({id});
+    return probe.m_bEnabled;
 }
 
 bool CWnd::PreTranslateMessage(MSG*)

@@ -63,6 +63,8 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     /// WM_COMMAND; the base version routes it with OnCmdMsg. False gives it the default handling.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+    /// Whether the update handlers on the command's route leave its menu item enabled.
+    bool IsCommandEnabled(UINT id);
 
     HWND m_hWnd = nullptr;
 
