@@ -135,6 +135,36 @@ TEST_F(Shell, EachWorkspaceHasItsOwnBarsAndMenuAndOpensOnce)
     EXPECT_EQ(WorkspaceBars(), (Ids{IDW_EDIT_DIALOG_BAR, IDW_CG_TOOLBAR})) << "a bar that was switched off stays off";
 }
 
+// Every bar of every workspace is hidden and shown again by its id.
+TEST_F(Shell, EachBarsIdHidesAndShowsIt)
+{
+    program.Start();
+    AnimateCurrentPage();
+    Ids toggled;
+    for (const int workspace : {ID_WORKSPACE_SEQUENCER, ID_WORKSPACE_ANIMATION, ID_WORKSPACE_STORE,
+                                ID_WORKSPACE_FRAME_GRAB, ID_WORKSPACE_LOGO, ID_WORKSPACE_CG}) {
+        program.Command(workspace);
+        Ids bars = WorkspaceBars();
+        bars.insert({IDW_TOOLBAR, IDW_EDITOR_TOOLBAR, IDW_JOB_STRIP, IDW_PROGRAM_CHANNEL_BAR, IDW_SCRAP_BOOK_BAR});
+        for (const int id : bars) {
+            const HWND bar = Bar(id);
+            if (!IsWindowVisible(bar))
+                continue;
+            SCOPED_TRACE(id);
+            program.Command(id);
+            EXPECT_EVENTUALLY(IsWindowVisible(bar), FALSE);
+            program.Command(id);
+            EXPECT_EVENTUALLY(IsWindowVisible(Bar(id)), TRUE);
+            toggled.insert(id);
+        }
+    }
+    EXPECT_EQ(toggled,
+              (Ids{IDW_EDIT_DIALOG_BAR, IDW_JOB_STRIP, IDW_CG_PALETTE, IDW_SHOT_BOX, IDW_LOGO_BAR, IDW_LOGO_PALETTE,
+                   IDW_FRAME_GRAB_BAR, IDW_SEQUENCER_TOOLBAR, IDW_SEQUENCER_BAR, IDW_PROGRAM_CHANNEL_BAR,
+                   IDW_SCRAP_BOOK_BAR, IDW_STORE_FOLIO_BAR, IDW_STORE_PALETTE, IDW_STORE_INFO_BAR, IDW_ANIMATION_BAR,
+                   IDW_ANIMATION_PALETTE, IDW_CG_TOOLBAR, IDW_EDITOR_TOOLBAR}));
+}
+
 // A DVE event without a picture of its own is shown by this one.
 TEST_F(Shell, TheProgramCarriesThePictureOfADveWithoutOne)
 {

@@ -1,5 +1,5 @@
 // Every command of every workspace comes through here: from menus, keys, bars, the program itself and other programs.
-// It goes to the frame's tables or else its message map, and then to the editor of the active workspace.
+// It goes to the frame's tables or else the framework's routing, and then to the editor of the active workspace.
 #include "app/commands/CommandTable.h"
 
 #include "app/Commands.h"

@@ -1,4 +1,4 @@
-// The commands and function keys that choose a workspace.
+// The commands and function keys that choose a workspace, and the commands that show and hide the bars.
 #include "app/commands/CommandTable.h"
 
 #include "app/Commands.h"
@@ -53,6 +53,29 @@ constexpr CommandEntry COMMANDS[] = {
     {ID_GO_STORE, Go<ID_WORKSPACE_STORE>},
     {ID_GO_FRAME_GRAB, Go<ID_WORKSPACE_FRAME_GRAB>},
     {ID_GO_LOGO, Go<ID_WORKSPACE_LOGO>},
+
+    // A bar's id shows and hides it.
+    {IDW_TOOLBAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_STATUS_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_EDIT_DIALOG_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_JOB_STRIP, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_CG_PALETTE, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_SHOT_BOX, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_LOGO_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_LOGO_PALETTE, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_FRAME_GRAB_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_SEQUENCER_TOOLBAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_SEQUENCER_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_PROGRAM_CHANNEL_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_SCRAP_BOOK_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_STORE_FOLIO_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_STORE_PALETTE, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_STORE_INFO_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_ANIMATION_TOOLBAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_ANIMATION_BAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_ANIMATION_PALETTE, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_CG_TOOLBAR, RunMenuItem<&CMainFrame::OnBarCommand>},
+    {IDW_EDITOR_TOOLBAR, RunMenuItem<&CMainFrame::OnBarCommand>},
 };
 
 } // namespace

@@ -148,8 +148,6 @@ const MessageMap& CMainFrame::GetMessageMap() const
                                     on::Message(g_msgGmwNotify, &CMainFrame::OnGmwNotify),
                                     on::Message(g_msgScrapbookNotify, &CMainFrame::OnScrapbookNotify),
 
-                                    on::CommandRange(0, USHRT_MAX, &CMainFrame::OnBarCommand),
-
                                     on::UpdateRange(0, USHRT_MAX, &CMainFrame::OnUpdateCommand),
                                 }};
     return map;

@@ -187,6 +187,8 @@ public:
     void OnCutEvent();
     void OnCopyEvent();
     void OnPasteEvent();
+    /// A bar's id shows and hides it. False for any other command.
+    bool OnBarCommand(UINT id);
     void OnChangeRenderFileName();
     void OnCommitPage();
     void OnPreferences();
@@ -256,9 +258,6 @@ private:
 
     // MenuState.cpp
     void OnUpdateCommand(CCmdUI& ui);
-
-    // app/commands/
-    bool OnBarCommand(UINT id);
 
     // FrameClose.cpp
     void StopPlayOut();
