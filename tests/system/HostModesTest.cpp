@@ -110,8 +110,9 @@ TEST(HostModeGastrel, ExitReleasesTheButtonAtTheEleventhPlace)
     EXPECT_EVENTUALLY(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0) != 0, true);
 
     program.Post(COMMAND_EXIT);
+    // The frame may be hidden for a moment before the exit is served, so the release is waited for as well.
     EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
-    EXPECT_EQ(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0);
+    EXPECT_EVENTUALLY(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, HostModes, testing::ValuesIn(MODES),
