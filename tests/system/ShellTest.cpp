@@ -72,6 +72,30 @@ protected:
         return {};
     }
 
+    // What the tool bar tells of the entry at this place of its row. It writes that into memory of its own process.
+    template <class Answer>
+    Answer AskBar(HWND toolBar, UINT message, int index) const
+    {
+        void* remote = VirtualAllocEx(program.Process(), nullptr, sizeof(Answer), MEM_COMMIT, PAGE_READWRITE);
+        Answer answer{};
+        const bool read = SendMessage(toolBar, message, index, reinterpret_cast<LPARAM>(remote)) &&
+                          ReadProcessMemory(program.Process(), remote, &answer, sizeof answer, nullptr);
+        VirtualFreeEx(program.Process(), remote, 0, MEM_RELEASE);
+        EXPECT_TRUE(read) << "message " << message << " about entry " << index;
+        return answer;
+    }
+
+    POINT CentreOfEntry(HWND toolBar, int index) const
+    {
+        const auto entry = AskBar<RECT>(toolBar, TB_GETITEMRECT, index);
+        return ScreenPoint(toolBar, (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+    }
+
+    POINT ButtonCentre(HWND toolBar, int command) const
+    {
+        return CentreOfEntry(toolBar, static_cast<int>(SendMessage(toolBar, TB_COMMANDTOINDEX, command, 0)));
+    }
+
     bool IsPressed(int id) const { return SendMessage(Bar(IDW_EDITOR_TOOLBAR), TB_ISBUTTONCHECKED, id, 0) != 0; }
 
     size_t ChildCount() const
@@ -268,12 +292,16 @@ TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
     program.Start();
     const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
     const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
-    const RECT bar = ScreenRect(toolBar);
-    constexpr int STEP = 5;
     std::map<std::string, POINT> prompts;
-    for (int x = bar.left + STEP; x < bar.right; x += STEP) {
-        const POINT at{x, (bar.top + bar.bottom) / 2};
+    const auto entries = static_cast<int>(SendMessage(toolBar, TB_BUTTONCOUNT, 0, 0));
+    for (int index = 0; index < entries; ++index) {
+        if (AskBar<TBBUTTON>(toolBar, TB_GETBUTTON, index).fsStyle & BTNS_SEP)
+            continue;
+        const POINT at = CentreOfEntry(toolBar, index);
         MoveMouse(at);
+        // The button lights up in the same turn that puts up its prompt.
+        Await("the button under the mouse to light up",
+              [&] { return static_cast<int>(SendMessage(toolBar, TB_GETHOTITEM, 0, 0)) == index; });
         prompts.emplace(WindowText(statusBar), at);
     }
     EXPECT_FALSE(prompts.contains("Type and lay out titles"));
@@ -297,27 +325,23 @@ TEST_F(Shell, TheCGToolBarsListsSayWhatTheyAreForUnderTheMouse)
     };
     program.Start();
     const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
+    const POINT button = ButtonCentre(Bar(IDW_CG_TOOLBAR), CGID_SAFE_AREA);
     for (const List& list : lists) {
         SCOPED_TRACE(list.tip);
-        const RECT place = ScreenRect(program.Item(list.id));
-        MoveMouse({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+        // The mouse comes from a button of the same bar, whose leave the bar hears only once the list has the mouse.
+        MoveMouse(button);
+        ASSERT_EVENTUALLY(WindowText(statusBar), "Show the area that every screen displays");
+        MoveMouse(CentreOf(program.Item(list.id)));
         EXPECT_EVENTUALLY(WindowText(statusBar), list.prompt);
         EXPECT_EVENTUALLY(ToolTipShown(), list.tip);
+        EXPECT_EQ(WindowText(statusBar), list.prompt) << "the prompt stays while the mouse rests on the list";
     }
 }
 
 TEST_F(Shell, TheToolButtonUnderTheMouseSaysWhatItDoesInTheStatusBar)
 {
     program.Start();
-    const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
-    const auto index = static_cast<int>(SendMessage(toolBar, TB_COMMANDTOINDEX, ID_LIVE_PREVIEW, 0));
-    // The tool bar writes the button's rectangle into memory of its own process.
-    void* remote = VirtualAllocEx(program.Process(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-    ASSERT_TRUE(SendMessage(toolBar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote)));
-    RECT button{};
-    ASSERT_TRUE(ReadProcessMemory(program.Process(), remote, &button, sizeof button, nullptr));
-    VirtualFreeEx(program.Process(), remote, 0, MEM_RELEASE);
-    MoveMouse(ScreenPoint(toolBar, (button.left + button.right) / 2, (button.top + button.bottom) / 2));
+    MoveMouse(ButtonCentre(Bar(IDW_EDITOR_TOOLBAR), ID_LIVE_PREVIEW));
     EXPECT_EVENTUALLY(WindowText(GetDlgItem(program.Frame(), IDW_STATUS_BAR)), "Auto Preview Image");
 }
 

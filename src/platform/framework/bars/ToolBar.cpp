@@ -192,6 +192,13 @@ bool CToolBar::HasButton(UINT command) const
     return std::ranges::find(m_buttons, command, &ToolButton::command) != m_buttons.end();
 }
 
+bool CToolBar::IsPictureButton(UINT command) const
+{
+    return std::ranges::any_of(m_buttons, [command](const ToolButton& button) {
+        return button.command == command && button.kind != ToolButton::Kind::Separator;
+    });
+}
+
 bool CToolBar::IsButtonChecked(UINT command) const
 {
     return HasButton(command) && Send(TB_ISBUTTONCHECKED, command);
@@ -270,9 +277,11 @@ void CToolBar::EndFlyBy(UINT command)
         ShowFlyBy(0);
 }
 
+// The bar hears that the mouse left it also when the mouse went on to a control of the bar, and may hear it after the
+// control took the mouse: the control's prompt is the control's to take away.
 LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
-    if (HasButton(m_flyByCommand))
+    if (IsPictureButton(m_flyByCommand))
         ShowFlyBy(0);
     return Default();
 }

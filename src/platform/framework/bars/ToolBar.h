@@ -60,6 +60,8 @@ private:
     using UniqueImageList = Owned<HIMAGELIST, DestroyImageList>;
 
     UINT CommandAt(POINT point) const;
+    /// A button that the bar draws itself, not a gap that a control covers.
+    bool IsPictureButton(UINT command) const;
     void ShowFlyBy(UINT command);
     /// Takes the prompt of the command away, unless another has taken its place.
     void EndFlyBy(UINT command);
