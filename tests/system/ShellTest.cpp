@@ -293,6 +293,8 @@ TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
     const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
     const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
     std::map<std::string, POINT> prompts;
+    // Off the bar first: a pointer that rests where it already is tells the program nothing.
+    MoveMouse(CentreOf(statusBar));
     const auto entries = static_cast<int>(SendMessage(toolBar, TB_BUTTONCOUNT, 0, 0));
     for (int index = 0; index < entries; ++index) {
         if (AskBar<TBBUTTON>(toolBar, TB_GETBUTTON, index).fsStyle & BTNS_SEP)
@@ -329,8 +331,12 @@ TEST_F(Shell, TheCGToolBarsListsSayWhatTheyAreForUnderTheMouse)
     for (const List& list : lists) {
         SCOPED_TRACE(list.tip);
         // The mouse comes from a button of the same bar, whose leave the bar hears only once the list has the mouse.
-        MoveMouse(button);
-        ASSERT_EVENTUALLY(WindowText(statusBar), "Show the area that every screen displays");
+        // It stirs on the button until the prompt shows, as the end of the start may still put up the idle text.
+        bool aside = false;
+        Await("the button's prompt", [&] {
+            MoveMouse({button.x + ((aside = !aside) ? 1 : 0), button.y});
+            return WindowText(statusBar) == "Show the area that every screen displays";
+        });
         MoveMouse(CentreOf(program.Item(list.id)));
         EXPECT_EVENTUALLY(WindowText(statusBar), list.prompt);
         EXPECT_EVENTUALLY(ToolTipShown(), list.tip);

@@ -135,6 +135,12 @@ void CFrameWnd::ShowCommandPrompt(UINT id)
     SetMessageText(id ? CommandString(id, 0) : IDLE_PROMPT);
 }
 
+bool CFrameWnd::ShowsCommandPrompt(UINT id) const
+{
+    const CControlBar* statusBar = GetControlBar(IDW_STATUS_BAR);
+    return statusBar && WindowTextOf(*statusBar) == (id ? CommandString(id, 0) : IDLE_PROMPT);
+}
+
 LRESULT CFrameWnd::OnInitMenuPopup(WPARAM wParam, LPARAM lParam)
 {
     const bool isSystemMenu = HIWORD(lParam) != 0;

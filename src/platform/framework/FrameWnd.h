@@ -61,6 +61,8 @@ public:
     void SetMessageText(const std::string& text);
     /// Shows a command's prompt there; 0 shows the idle text.
     void ShowCommandPrompt(UINT id);
+    /// Whether the status bar shows this command's prompt still; 0 asks for the idle text.
+    bool ShowsCommandPrompt(UINT id) const;
     /// One line of a command's string-table entry: 0 the prompt, 1 the tool tip. A frame may name a command its own
     /// way.
     virtual std::string CommandString(UINT id, int line) const { return ResourceStringLine(id, line); }

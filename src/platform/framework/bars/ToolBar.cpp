@@ -257,9 +257,14 @@ void CToolBar::OnLButtonDown(UINT flags, POINT point)
         DragControlBar(flags, point);
 }
 
+// The program may write over the prompt of the command under the mouse, as a new workspace does: then the next move
+// over it says it again.
 void CToolBar::ShowFlyBy(UINT command)
 {
-    if ((GetBarStyle() & CBRS_FLYBY) && std::exchange(m_flyByCommand, command) != command)
+    if (!(GetBarStyle() & CBRS_FLYBY))
+        return;
+    if (std::exchange(m_flyByCommand, command) != command ||
+        (command != 0 && !GetDockSite()->ShowsCommandPrompt(command)))
         GetDockSite()->ShowCommandPrompt(command);
 }
 
