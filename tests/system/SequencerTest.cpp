@@ -43,6 +43,22 @@ protected:
         Await("the editor's focus", [&] { return GetParent(FocusBeside(program.Frame())) == Page(); });
     }
 
+    // One group of pages named by their numbers, open in the sequencer.
+    void OpenNumberedPages(int pages)
+    {
+        Build("[One]");
+        for (int page = 1; page <= pages; ++page)
+            AddPage(std::to_string(page));
+        Open();
+    }
+
+    // Scrolls the event list as its scroll bar would.
+    void Scroll(int code, int position = 0) const
+    {
+        const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
+        SendMessage(GetParent(scrollBar), WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(scrollBar));
+    }
+
     HWND Page() const { return GetParent(program.Item(IDC_EVENT_TRIGGER)); }
     HWND Control(int id) const { return GetDlgItem(Page(), id); }
     std::string Shown(int id) const { return WindowText(Control(id)); }
@@ -405,19 +421,11 @@ TEST_F(Sequencer, OnBoard5200AWipeShownInTheEditorTakesTheOnlyPattern)
 TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
 {
     constexpr int PAGES = 120;
-    Build("[One]");
-    for (int page = 1; page <= PAGES; ++page)
-        AddPage(std::to_string(page));
-    Open();
-    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
-    const auto scrollTo = [&](int line) {
-        SendMessage(GetParent(scrollBar), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, line),
-                    reinterpret_cast<LPARAM>(scrollBar));
-    };
-    scrollTo(41);
+    OpenNumberedPages(PAGES);
+    Scroll(SB_THUMBPOSITION, 41);
     Select(3);
     EXPECT_EQ(Shown(IDC_EVENT_NAME), "42");
-    scrollTo(60);
+    Scroll(SB_THUMBPOSITION, 60);
     TypeOver(IDC_EVENT_WAIT, "7");
     PressKey(VK_UP);
     ASSERT_EVENTUALLY(Shown(IDC_EVENT_NAME), "41");
@@ -438,11 +446,7 @@ TEST_F(Sequencer, AnEditInAScrolledListChangesOnlyItsEventAndAsksToBeSaved)
 TEST_F(Sequencer, AtTheEndsOfTheListAScrollMovesTheCurrentLine)
 {
     constexpr int PAGES = 60;
-    Build("[One]");
-    for (int page = 1; page <= PAGES; ++page)
-        AddPage(std::to_string(page));
-    Open();
-    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
+    OpenNumberedPages(PAGES);
     const HWND runList = FindControl(program.Frame(), IDC_RUN_LIST);
     const auto currentOnRunPage = [&] {
         SendMessage(GetParent(runList), TKM_TABSHOW, 0, 0);
@@ -470,7 +474,7 @@ TEST_F(Sequencer, AtTheEndsOfTheListAScrollMovesTheCurrentLine)
     };
     for (const auto& [code, current] : scrolls) {
         SCOPED_TRACE(code);
-        SendMessage(GetParent(scrollBar), WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(scrollBar));
+        Scroll(code);
         EXPECT_EQ(currentOnRunPage(), current);
     }
 }
@@ -479,17 +483,13 @@ TEST_F(Sequencer, AtTheEndsOfTheListAScrollMovesTheCurrentLine)
 TEST_F(Sequencer, AListThatFitsAgainStartsFromItsTop)
 {
     constexpr int PAGES = 30;
-    Build("[One]");
-    for (int page = 1; page <= PAGES; ++page)
-        AddPage(std::to_string(page));
-    Open();
+    OpenNumberedPages(PAGES);
     ShowWindow(program.Frame(), SW_RESTORE);
-    const HWND scrollBar = program.Item(IDC_LIST_SCROLL);
-    const HWND list = GetParent(scrollBar);
+    const HWND list = GetParent(program.Item(IDC_LIST_SCROLL));
     // Roughly: the footer takes a row of its own.
     const auto rowsInView = [&] { return (ScreenRect(list).bottom - Row(1).y) / g_nRowHeight - 1; };
     ASSERT_LT(rowsInView(), PAGES) << "the list must scroll at first";
-    SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), reinterpret_cast<LPARAM>(scrollBar));
+    Scroll(SB_BOTTOM);
     Select(rowsInView() - 1);
     ASSERT_NE(program.Get("jobposition"), "1");
 

@@ -118,7 +118,9 @@ void CRunPanel::FillLines() const
     SetWindowRedraw(list, FALSE);
     ListBox_ResetContent(list);
     // In quarters of a character's width: the in times stand in a column of their own.
-    int tabStops[]{84, 120};
+    constexpr int FIRST_TAB_STOP = 84;
+    constexpr int IN_TIME_TAB_STOP = 120;
+    int tabStops[]{FIRST_TAB_STOP, IN_TIME_TAB_STOP};
     ListBox_SetTabStops(list, std::size(tabStops), tabStops);
     for (const CRollEvent* event : AllEvents())
         ListBox_AddString(list, ListLineOf(*event).c_str());
