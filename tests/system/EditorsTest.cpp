@@ -164,7 +164,8 @@ TEST_F(Editors, AnImportedAnimationGivesThePageTheLengthOfItsTableUnlessThatIsTo
     for (const auto& animation : imports) {
         WriteAnimation(program.File(animation.file), animation.records);
         program.Post(ID_IMPORT_ANIMATION);
-        EXPECT_EQ(program.OfferedFileName(), "*.pxa");
+        // The dialog is found as soon as it exists, which may be before it has put up its name.
+        EXPECT_EVENTUALLY(program.OfferedFileName(), "*.pxa");
         program.AnswerFileDialog(program.File(animation.file));
         EXPECT_EVENTUALLY(WindowText(frames), animation.frames) << animation.records;
     }
