@@ -294,6 +294,17 @@ void Program::AnswerFileDialog(const std::string& path) const
     const auto [dialog, name] = AwaitFileDialog();
     SetText(name, path);
     PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    // A dialog found while it is still filling itself in may clear the name it was given, and then stays open.
+    Await("the file dialog to take " + path, [&] {
+        RequireRunning();
+        if (!IsWindowVisible(dialog) || !IsWindowEnabled(dialog))
+            return true;
+        if (WindowText(name).empty()) {
+            SetText(name, path);
+            PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        }
+        return false;
+    });
 }
 
 HWND Program::Output(const std::string& title) const
