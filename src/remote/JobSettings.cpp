@@ -93,7 +93,7 @@ void SetEventTime(FieldKind kind, const std::string& argument)
     CTimeCodeField* time = event ? event->TimeField(kind) : nullptr;
     if (argument.empty() || !time)
         return;
-    time->Enter(ParseTimeCode(argument), CTimeCodeField::StartMove::KeepEnd);
+    time->Set(ParseTimeCode(argument));
     ShowChange(*event);
     ShowStripItemInList();
 }

@@ -1,4 +1,5 @@
 // Counting and rearranging the job, and the clipboard.
+#include "job/fields/TimeCodeField.h"
 #include "tests/job/JobFixture.h"
 
 #include <set>
@@ -198,6 +199,36 @@ TEST_F(List, ANameIsGivenByTheEventsKindWhenNoneIsGiven)
     // The effect cues themselves always start with their stock names.
     EXPECT_EQ(MakeEvent(EVENT_DVE, "Squeeze")->NameField()->GetName(), "Stock DVE");
     EXPECT_EQ(MakeEvent(EVENT_SWITCHER)->NameField()->GetName(), "Stock SW");
+}
+
+// A client's time leaves the other end of the page where it is, and the page before then ends where it starts.
+TEST_F(List, ATimeSetByAClientLeavesTheOtherEndWhereItIs)
+{
+    using Setting = std::pair<FieldKind, const char*>;
+    const struct {
+        std::vector<Setting> settings;
+        std::array<const char*, 4> times; // in, out and duration of b, out of a
+    } cases[] = {
+        {{{FIELD_IN, "10:00:00:00"}, {FIELD_OUT, "10:00:10:00"}},
+         {"10:00:00:00", "10:00:10:00", "00:00:10:00", "10:00:00:00"}},
+        {{{FIELD_OUT, "10:00:10:00"}, {FIELD_IN, "10:00:00:00"}, {FIELD_DURATION, "00:00:05:00"}},
+         {"10:00:00:00", "10:00:05:00", "00:00:05:00", "10:00:00:00"}},
+        {{{FIELD_IN, "10:00:00:00"}}, {"10:00:00:00", "00:00:00:00", "00:00:00:00", "10:00:00:00"}},
+        {{{FIELD_DURATION, "00:00:03:00"}}, {"00:00:00:00", "00:00:03:00", "00:00:03:00", "00:00:00:00"}},
+    };
+    for (const auto& [settings, times] : cases) {
+        Build("ab");
+        Page('a')->TimeField(FIELD_OUT)->Set(ParseTimeCode("00:00:02:00"));
+        for (const auto& [kind, time] : settings)
+            Page('b')->TimeField(kind)->Set(ParseTimeCode(time));
+        const auto shown = [](FieldKind kind, char page) { return FormatTimeCode(Page(page)->Value(kind)); };
+        EXPECT_EQ((std::array{shown(FIELD_IN, 'b'), shown(FIELD_OUT, 'b'), shown(FIELD_DURATION, 'b'),
+                              shown(FIELD_OUT, 'a')}),
+                  (std::array<std::string, 4>{times[0], times[1], times[2], times[3]}))
+            << settings.front().second;
+        EXPECT_EQ(Page('b')->Value(FIELD_WAIT) + Page('b')->Value(FIELD_FRAMES),
+                  TimeCodeToFrames(Page('b')->Value(FIELD_DURATION)));
+    }
 }
 
 } // namespace

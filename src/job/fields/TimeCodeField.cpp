@@ -48,29 +48,39 @@ CRollEvent* LastPlayable(const CEventGroup* group, int beforeIndex)
     return nullptr;
 }
 
+// The playable event that plays before this one: in its group, or at the end of the group before.
+CRollEvent* PreviousPlayable(const CRollEvent& event)
+{
+    if (CRollEvent* previous = LastPlayable(event.m_pGroup, event.m_nIndex))
+        return previous;
+    return LastPlayable(FindGroup(event.m_nGroupNumber - 1), INT_MAX);
+}
+
 void EndPreviousAtStartOf(const CRollEvent& event)
 {
-    CRollEvent* previous = LastPlayable(event.m_pGroup, event.m_nIndex);
-    if (!previous)
-        previous = LastPlayable(FindGroup(event.m_nGroupNumber - 1), INT_MAX);
+    CRollEvent* previous = PreviousPlayable(event);
     if (previous && HasAllTimeFields(*previous) && previous->Value(FIELD_OUT) != event.Value(FIELD_IN))
         WaitOutDuration(*previous, FramesOf(event, FIELD_IN) - FramesOf(*previous, FIELD_IN));
+}
+
+// The duration is what lies between start and end, and the wait takes it, so that recalculating the job keeps it.
+void LengthBetweenStartAndEnd(CRollEvent& event)
+{
+    event.SetValue(FIELD_DURATION, TimeCodeSubtract(event.Value(FIELD_OUT), event.Value(FIELD_IN)));
+    event.SetValue(FIELD_WAIT, Bounded(std::int64_t{FramesOf(event, FIELD_DURATION)} - event.Value(FIELD_FRAMES)));
 }
 
 } // namespace
 
 CTimeCodeField::CTimeCodeField(CRollEvent& event, FieldKind kind) : CValueField{event, kind, TIME_WIDTH} {}
 
-void CTimeCodeField::Enter(PackedTimeCode time, StartMove move)
+void CTimeCodeField::Enter(PackedTimeCode time)
 {
     CRollEvent& event = Event();
     if (!Change(NormalizeTimeCode(time)) || !HasAllTimeFields(event))
         return;
     if (Kind() == FIELD_IN) {
-        if (move == StartMove::KeepEnd)
-            WaitOutDuration(event, FramesOf(event, FIELD_OUT) - FramesOf(event, FIELD_IN));
-        else
-            DeriveEnd(event);
+        DeriveEnd(event);
         EndPreviousAtStartOf(event);
     }
     else if (Kind() == FIELD_DURATION)
@@ -79,6 +89,19 @@ void CTimeCodeField::Enter(PackedTimeCode time, StartMove move)
         WaitOutDuration(event, event.Value(FIELD_FRAMES));
     else
         WaitOutDuration(event, FramesOf(event, FIELD_OUT) - FramesOf(event, FIELD_IN));
+}
+
+void CTimeCodeField::Set(PackedTimeCode time)
+{
+    CRollEvent& event = Event();
+    Change(NormalizeTimeCode(time));
+    if (!HasAllTimeFields(event))
+        return;
+    if (Kind() == FIELD_DURATION)
+        event.SetValue(FIELD_OUT, TimeCodeAdd(event.Value(FIELD_IN), m_nValue));
+    LengthBetweenStartAndEnd(event);
+    if (event.IsPlayable())
+        EndPreviousAtStartOf(event);
 }
 
 void CTimeCodeField::Draw(RowCursor& row)

@@ -14,14 +14,12 @@ public:
     // Stores the time normalised; marks nothing.
     void SetValue(PackedTimeCode time) { m_nValue = NormalizeTimeCode(time); }
 
-    // What a new start does to the event's end.
-    enum class StartMove {
-        KeepLength, // as typed: the end moves with the start
-        KeepEnd,    // as a client sets it: the duration is what lies between the two, and goes into the wait
-    };
-    // Takes a time as if it were typed, and marks what changes. A new start also ends the event before; a new end
-    // or duration goes into the wait, so that recalculating the job keeps it.
-    void Enter(PackedTimeCode time, StartMove move = StartMove::KeepLength);
+    // Takes a time as if it were typed, and marks what changes: the end moves with a new start, and a new start also
+    // ends the event before; a new end or duration goes into the wait, so that recalculating the job keeps it.
+    void Enter(PackedTimeCode time);
+    // Takes a time as a client sets it: a new start or end leaves the other where it is and the duration is what lies
+    // between them; a new duration moves the end. The event before then ends where this one starts.
+    void Set(PackedTimeCode time);
 
     void Draw(RowCursor& row) override;
 
