@@ -13,18 +13,25 @@ constexpr UINT COMMAND_EXIT = 57665;
 constexpr DWORD KILLED = 9;
 constexpr char OUTPUT_CLASS[] = "TessalyOutput";
 
+// A copy that fails says so here, rather than as a program that will not start.
+void CopyOrThrow(const std::string& from, const std::string& to)
+{
+    if (!CopyFileA(from.c_str(), to.c_str(), FALSE))
+        throw std::runtime_error{Format("can't copy %s to %s: error %lu", from.c_str(), to.c_str(), GetLastError())};
+}
+
 void CopyProgramFolder(const std::string& to)
 {
     const std::string dist = BuildPath("TESSALY_DIST");
     for (const char* pattern : {"*.exe", "*.dll"})
         for (const std::string& name : ListFiles(dist, pattern))
-            CopyFileA(JoinPath(dist, name).c_str(), JoinPath(to, name).c_str(), FALSE);
+            CopyOrThrow(JoinPath(dist, name), JoinPath(to, name));
     std::error_code noSamples;
     std::filesystem::copy(ToFilesystemPath(JoinPath(dist, "samples")), ToFilesystemPath(JoinPath(to, "samples")),
                           noSamples);
     // From the sources, since a run in the build's own folder changes the settings there.
     const std::string settings = JoinPath(BuildPath("TESSALY_SOURCE"), "resources\\dist\\tessal.ini");
-    CopyFileA(settings.c_str(), JoinPath(to, "tessal.ini").c_str(), FALSE);
+    CopyOrThrow(settings, JoinPath(to, "tessal.ini"));
 }
 
 // Wine's RPC service goes on offering the class of a killed process. It starts again when it is next needed.
@@ -97,7 +104,7 @@ void Program::Launch(const std::string& arguments)
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(), &startup,
                         &started))
-        throw std::runtime_error{"can't start " + line};
+        throw std::runtime_error{Format("can't start %s: error %lu", line.c_str(), GetLastError())};
     const UniqueHandle thread{started.hThread};
     m_process.reset(started.hProcess);
     m_processId = started.dwProcessId;
