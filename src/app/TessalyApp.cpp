@@ -87,8 +87,6 @@ bool CTessalyApp::OnIdle(long count)
         else if (g_nWorkspace == WORKSPACE_CG && g_chEdition != 'C' && m_frame->IsShown() &&
                  !m_frame->m_wndJobList->IsDragging())
             SendCGCommand(CGCMD_IDLE, count);
-        if (count == 0)
-            LeaveIdleAnimationWorkspace();
         if (!m_frame->IsShown())
             OnHostLinkTick();
     }

@@ -36,7 +36,6 @@ private:
     bool StartFrame();
     void StopServices();
     void AddWorkspaceTemplates();
-    void LeaveIdleAnimationWorkspace();
 
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CMainFrame> m_frame;

@@ -203,13 +203,3 @@ void CTessalyApp::SwitchWorkspace(WorkspaceMode mode)
     m_frame->FocusEditor();
 }
 
-// Only a page of the animated type has something to show in the animation workspace.
-void CTessalyApp::LeaveIdleAnimationWorkspace()
-{
-    if (!g_pDVEView || !g_apEditorBar[WORKSPACE_CG] || GetLayoutType(nullptr) == TITLE_ANIMATION)
-        return;
-    if (g_nWorkspace == WORKSPACE_ANIMATION)
-        SwitchWorkspace(WORKSPACE_CG);
-    if (g_pDVEView->IsShown())
-        ShowWindow(*g_pDVEView->GetParentFrame(), SW_HIDE);
-}
