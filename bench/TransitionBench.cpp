@@ -1,6 +1,6 @@
 // One frame of each kind of transition at 1920 x 1080, against copying the frame.
 #include "bench/Report.h"
-#include "platform/board/TransitionRenderer.h"
+#include "platform/board/transitions/TransitionRenderer.h"
 
 #include <cstring>
 

@@ -82,6 +82,8 @@ bool OpenVideoBoard()
 
 } // namespace
 
+CTessalyApp g_theApp;
+
 CTessalyApp::CTessalyApp() = default;
 CTessalyApp::~CTessalyApp() = default;
 

@@ -1,7 +1,7 @@
 #include "job/pictures/CellPictures.h"
 
 #include "job/ValueTables.h"
-#include "platform/board/PatternPictures.h"
+#include "platform/board/transitions/PatternPictures.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/Wnd.h"
 #include "platform/image/Bitmaps.h"

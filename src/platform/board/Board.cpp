@@ -1,8 +1,8 @@
 #include "platform/board/Board.h"
 
-#include "platform/board/Player.h"
-#include "platform/board/Screens.h"
 #include "platform/board/Zrp.h"
+#include "platform/board/output/Screens.h"
+#include "platform/board/playback/Player.h"
 #include "platform/image/PictureOps.h"
 
 #include <atomic>

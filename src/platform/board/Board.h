@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/board/Transition.h"
+#include "platform/board/transitions/Transition.h"
 #include "platform/image/Picture.h"
 
 #include <functional>

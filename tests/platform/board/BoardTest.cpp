@@ -1,11 +1,11 @@
 #include "platform/board/Board.h"
 
-#include "platform/board/Blend.h"
+#include "platform/board/playback/Blend.h"
 
 #include "platform/base/Paths.h"
-#include "platform/board/PatternPictures.h"
-#include "platform/board/Player.h"
 #include "platform/board/Zrp.h"
+#include "platform/board/playback/Player.h"
+#include "platform/board/transitions/PatternPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Handles.h"
-#include "platform/board/Movements.h"
+#include "platform/board/playback/Movements.h"
 
 #include <array>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Handles.h"
-#include "platform/board/OutputWindow.h"
+#include "platform/board/output/OutputWindow.h"
 
 #include <future>
 #include <thread>

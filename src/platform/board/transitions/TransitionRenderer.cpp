@@ -1,6 +1,6 @@
-#include "platform/board/TransitionRenderer.h"
+#include "platform/board/transitions/TransitionRenderer.h"
 
-#include "platform/board/Blend.h"
+#include "platform/board/playback/Blend.h"
 
 #include <algorithm>
 #include <array>

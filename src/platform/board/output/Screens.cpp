@@ -1,4 +1,4 @@
-#include "platform/board/Screens.h"
+#include "platform/board/output/Screens.h"
 
 #include "platform/base/Text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/board/Player.h"
+#include "platform/board/playback/Player.h"
 
 #include <mmsystem.h>
 

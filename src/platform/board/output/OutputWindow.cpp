@@ -1,4 +1,4 @@
-#include "platform/board/OutputWindow.h"
+#include "platform/board/output/OutputWindow.h"
 
 #include "platform/base/Handles.h"
 #include "platform/base/ProgramIcon.h"

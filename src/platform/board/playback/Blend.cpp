@@ -1,4 +1,4 @@
-#include "platform/board/Blend.h"
+#include "platform/board/playback/Blend.h"
 
 #include <immintrin.h>
 

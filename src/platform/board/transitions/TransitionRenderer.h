@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/board/OrderMap.h"
-#include "platform/board/Transition.h"
+#include "platform/board/transitions/OrderMap.h"
+#include "platform/board/transitions/Transition.h"
 #include "platform/image/Picture.h"
 
 namespace board {

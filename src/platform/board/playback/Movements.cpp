@@ -1,6 +1,6 @@
-#include "platform/board/Movements.h"
+#include "platform/board/playback/Movements.h"
 
-#include "platform/board/Blend.h"
+#include "platform/board/playback/Blend.h"
 #include "platform/image/PictureOps.h"
 
 #include <algorithm>

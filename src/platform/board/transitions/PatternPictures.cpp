@@ -1,7 +1,7 @@
-#include "platform/board/PatternPictures.h"
+#include "platform/board/transitions/PatternPictures.h"
 
-#include "platform/board/Blend.h"
-#include "platform/board/TransitionRenderer.h"
+#include "platform/board/playback/Blend.h"
+#include "platform/board/transitions/TransitionRenderer.h"
 #include "platform/image/PictureOps.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/board/Board.h"
-#include "platform/board/TransitionRenderer.h"
+#include "platform/board/transitions/TransitionRenderer.h"
 
 namespace board {
 

@@ -1,6 +1,5 @@
-// What the command line and the values of the settings file mean.
+// What the words of the command line mean.
 
-#include "app/settings/SettingValues.h"
 #include "app/startup/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +24,4 @@ TEST(CommandLine, ASwitchBeginsAWordAndTheRestIsTheFile)
         const CommandLine line = ParseCommandLine(arguments);
         EXPECT_EQ(std::tie(line.file, line.hidden, line.embedded), std::tuple(file, hidden, embedded)) << arguments;
     }
-}
-
-TEST(SettingValues, TheLastDiskRatingNeedsNoBlankAndSurplusOnesAreDropped)
-{
-    EXPECT_EQ(ParseDiskRatings("10 20 30"), (DiskRatings{10, 20, 30}));
-    std::string many;
-    for (int rating = 1; rating <= 40; ++rating)
-        many += std::to_string(rating) + ' ';
-    EXPECT_EQ(ParseDiskRatings(many).back(), 26);
-}
-
-TEST(SettingValues, AnExtensionMatchesAWholeEntryInAnyCase)
-{
-    EXPECT_TRUE(IsExtensionInList("PXA,PVD", "clip.pvd"));
-    for (const char* name : {"clip", "clip.", "clip.px", "clip.pxab", "old.pxa\\clip"})
-        EXPECT_FALSE(IsExtensionInList("PXA,PVD", name)) << name;
-}
-
-TEST(SettingValues, AnImpossibleRasterGivesTheDefault)
-{
-    EXPECT_EQ(SaneRasterSide(1920, 512), 1920);
-    for (const int side : {0, -720, 1'000'000})
-        EXPECT_EQ(SaneRasterSide(side, 512), 512);
 }

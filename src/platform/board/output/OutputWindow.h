@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/board/BoardSettings.h"
-#include "platform/board/Movements.h"
+#include "platform/board/playback/Movements.h"
 
 #include <mutex>
 

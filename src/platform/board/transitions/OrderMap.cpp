@@ -1,4 +1,4 @@
-#include "platform/board/OrderMap.h"
+#include "platform/board/transitions/OrderMap.h"
 
 #include <emmintrin.h>
 
