@@ -290,27 +290,38 @@ TEST_F(Shell, TheStoreEditionsCGButtonIsNamedThePreviewLikeItsMenu)
     program.Setting("Preferences", "Edition", "C");
     program.Setting("Preferences", "EditionFlags", "0");
     program.Start();
+    // Tips show only over the active window.
+    program.BringToFront();
     const HWND toolBar = Bar(IDW_EDITOR_TOOLBAR);
     const HWND statusBar = FindControl(program.Frame(), IDW_STATUS_BAR);
-    std::map<std::string, POINT> prompts;
+    std::map<std::string, std::pair<int, POINT>> prompts;
     // Off the bar first: a pointer that rests where it already is tells the program nothing.
     MoveMouse(CentreOf(statusBar));
+    // A move that a busy program took before its bar was in place is made again, a pixel aside.
+    const auto hover = [&](int index, POINT at) {
+        int moves = 0;
+        Await("the button under the mouse to light up", [&] {
+            if (static_cast<int>(SendMessage(toolBar, TB_GETHOTITEM, 0, 0)) == index)
+                return true;
+            MoveMouse({at.x + moves++ % 2, at.y});
+            return false;
+        });
+    };
     const auto entries = static_cast<int>(SendMessage(toolBar, TB_BUTTONCOUNT, 0, 0));
     for (int index = 0; index < entries; ++index) {
         if (AskBar<TBBUTTON>(toolBar, TB_GETBUTTON, index).fsStyle & BTNS_SEP)
             continue;
         const POINT at = CentreOfEntry(toolBar, index);
-        MoveMouse(at);
         // The button lights up in the same turn that puts up its prompt.
-        Await("the button under the mouse to light up",
-              [&] { return static_cast<int>(SendMessage(toolBar, TB_GETHOTITEM, 0, 0)) == index; });
-        prompts.emplace(WindowText(statusBar), at);
+        hover(index, at);
+        prompts.emplace(WindowText(statusBar), std::pair{index, at});
     }
     EXPECT_FALSE(prompts.contains("Type and lay out titles"));
     const auto preview = prompts.find("See the current page as it will go to air");
     ASSERT_NE(preview, prompts.end()) << "the fly-by prompt of the preview button";
 
-    MoveMouse(preview->second);
+    const auto [index, at] = preview->second;
+    hover(index, at);
     EXPECT_EVENTUALLY(ToolTipShown(), "Preview Window (F6)");
 }
 
