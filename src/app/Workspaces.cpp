@@ -202,4 +202,3 @@ void CTessalyApp::SwitchWorkspace(WorkspaceMode mode)
     CatchUpWithJob(*m_frame, opened);
     m_frame->FocusEditor();
 }
-
