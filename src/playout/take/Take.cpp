@@ -111,7 +111,7 @@ void Take::Run()
     const ScopedValue taking{state.taking, true};
     const ScopedValue playingRun{state.playingRun, state.playingRun || m_isRun};
     if (!m_nested || m_continues)
-        State().abortTake = false;
+        state.abortTake = false;
 
     const bool wasEnabled = IsRunPanelEnabled();
     std::optional<CWaitCursor> cursor;
@@ -128,7 +128,7 @@ void Take::Run()
     m_frozen.reset();
     // A take of several events replaces the one in whose wait it began.
     if (m_nested && m_continues)
-        State().abortTake = true;
+        state.abortTake = true;
     if (wasEnabled && Site().HasRunPanel() && (!m_nested || m_continues))
         Site().ShowRunText(RunReadout::Status, STATUS_READY);
     if (!m_insideRun && !IsTakeFromEditor())
