@@ -72,8 +72,7 @@ inline HWND g_hwndScrapBook = nullptr;
 // Flags by which the editors and the play-out steer one another
 inline std::string g_szImageRequestName; ///< the picture that is being handed to the CG editor
 inline bool g_bImportingAnimation = false;
-inline bool g_bRenderOnEdit = true;   ///< on-line, an event's file is rendered again when its page is stored
-inline bool g_bRemoteRunning = false; ///< an automation client started the run
+inline bool g_bRenderOnEdit = true; ///< on-line, an event's file is rendered again when its page is stored
 inline bool g_bLiveView = false;
 inline bool g_bLivePreview = false;
 inline std::string g_pszOnlineFileList; ///< the files of the last generator run, separated by commas

@@ -97,7 +97,7 @@ void LeaveWorkspace()
     case WORKSPACE_SEQUENCER:
         CommitActiveEditor();
         if (g_pRunPanel)
-            g_pRunPanel->m_bStopRequest = true;
+            g_pRunPanel->m_run.stopRequest = true;
         StoreLengthInLayout(GetCurrentEvent());
         break;
     case WORKSPACE_ANIMATION:

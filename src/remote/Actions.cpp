@@ -99,9 +99,9 @@ void StopRun()
         StopBoard();
         return;
     }
-    g_pRunPanel->m_bStopRequest = true;
+    g_pRunPanel->m_run.stopRequest = true;
     g_pRunPanel->OnStop();
-    g_bRemoteRunning = false;
+    CurrentRunState().remoteRunning = false;
 }
 
 bool AcceptMove(const Move& move)
@@ -208,12 +208,12 @@ void RunSetupVerb(const ControlCommand& command)
 void RunRunVerb(const ControlCommand& command)
 {
     if (command.object.starts_with("current")) {
-        g_bRemoteRunning = true;
+        CurrentRunState().remoteRunning = true;
         PostFrameCommand(IDC_RUN_TAKE_NEXT);
     }
     else if (command.object.starts_with("start")) {
         GoToItem(1);
-        g_bRemoteRunning = true;
+        CurrentRunState().remoteRunning = true;
         PostFrameCommand(IDC_RUN_JOB);
     }
     else if (command.object.starts_with("stop")) {

@@ -86,7 +86,7 @@ void CMainFrame::OnTakeEvent()
         ReturnTitlesToHost(g_nOemState == OEM_BRONTEL ? TitleScope::Changed : TitleScope::Current);
         return;
     }
-    m_dlgRunPanel->m_bStopRequest = false;
+    m_dlgRunPanel->m_run.stopRequest = false;
     TakeSelection();
     if (g_nWorkspace == WORKSPACE_CG)
         FocusEditor();

@@ -64,7 +64,7 @@ bool SettleChangesWithHost(CMainFrame& frame)
 void CMainFrame::StopPlayOut()
 {
     if (g_pRunPanel) {
-        g_pRunPanel->m_bStopRequest = true;
+        g_pRunPanel->m_run.stopRequest = true;
         g_pRunPanel->OnStop();
     }
     if (g_bOnLine)

@@ -48,7 +48,7 @@ void ShowOnProgramMonitors(const CRollEvent& event)
 void ShowEventPicture(const CRollEvent& event, int mode)
 {
     const CRunPanel* panel = EnabledRunPanel();
-    if (panel && panel->m_bLiveUpdate && mode >= TAKE_MODE_PREVIEW && mode <= TAKE_MODE_RUNJOB)
+    if (panel && panel->m_run.liveUpdate && mode >= TAKE_MODE_PREVIEW && mode <= TAKE_MODE_RUNJOB)
         ShowOnMonitor(panel->Item(IDC_RUN_MONITOR), event);
     const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
     if (bar.IsPreviewing())

@@ -87,7 +87,7 @@ void ReleaseStore(bool& held)
 // That board is busy with the contact, and takes no other order.
 bool CRunPanel::IsWaitingForContact() const
 {
-    return g_nBoardType == BOARD_TYPE_5200 && m_bRunJobActive && m_nTrigger == TRIGGER_GPI;
+    return g_nBoardType == BOARD_TYPE_5200 && m_run.runJobActive && m_run.trigger == TRIGGER_GPI;
 }
 
 void CRunPanel::OnPreview()
@@ -128,7 +128,7 @@ void CRunPanel::OnTakeNext()
     TakeCurrent();
     // A run moves the selection itself.
     const CRollEvent* from = taken.Get();
-    if (!from || !from->m_pGroup || m_bRunning || !HasWindow())
+    if (!from || !from->m_pGroup || m_run.running || !HasWindow())
         return;
     if (CRollEvent* next = from->IsHeader() ? NextAfterGroup(*from->m_pGroup) : NextPlayableInJob(*from))
         MoveOnTo(*next, !(header && next->IsHeader()));
@@ -146,37 +146,37 @@ void CRunPanel::MoveOnTo(CRollEvent& next, bool cue)
 void CRunPanel::OnRunJob()
 {
     StopBoard();
-    if (m_bRunJobActive || IsJobBusy())
+    if (m_run.runJobActive || IsJobBusy())
         return;
     CRollEvent* first = SelectedEvent();
     if (first && !first->IsPlayable())
         first = first->m_pGroup->FindPlayableEvent(first);
     {
-        const ScopedValue active{m_bRunJobActive, true};
-        const ScopedValue running{m_bRunning, true};
+        const ScopedValue active{m_run.runJobActive, true};
+        const ScopedValue running{m_run.running, true};
         StoreSuspendThreads();
-        m_bStoreHeld = true;
-        const ScopeExit resume{[this] { ReleaseStore(m_bStoreHeld); }};
-        m_bStopRequest = false;
-        m_bCycle = IsDlgButtonChecked(m_hWnd, IDC_RUN_CYCLE);
+        m_run.storeHeld = true;
+        const ScopeExit resume{[this] { ReleaseStore(m_run.storeHeld); }};
+        m_run.stopRequest = false;
+        m_run.cycle = IsDlgButtonChecked(m_hWnd, IDC_RUN_CYCLE);
         if (IsShown())
             SetFocus(Item(IDC_RUN_FOCUS_HOLDER));
         EnableTakeButtons(false);
         if (first)
             TakeEvent(first, TAKE_MODE_RUNJOB);
     }
-    EnableTakeButtons(g_bRunPanelEnabled);
+    EnableTakeButtons(m_run.panelEnabled);
     FocusSearchEdit(false);
 }
 
 void CRunPanel::OnStop()
 {
-    g_bAbortTake = true;
+    m_run.abortTake = true;
     StopBoard();
     FocusSearchEdit(false);
     if (!DeliversOnlineFiles())
         g_pMainFrame->m_wndEditorToolBar->EnableButton(ID_PLAY_DIRECT, true);
-    ReleaseStore(m_bStoreHeld);
+    ReleaseStore(m_run.storeHeld);
 }
 
 void CRunPanel::OnStopAndClose()
@@ -187,9 +187,7 @@ void CRunPanel::OnStopAndClose()
 
 void CRunPanel::Abort()
 {
-    g_bAbortTake = true;
-    if (!m_bRunJobActive)
-        StopBoard();
+    AbortTake();
 }
 
 // Other commands stay queued for the next wait. Clicks and keys are dropped: nothing can serve them now.
@@ -199,7 +197,7 @@ bool CRunPanel::CheckAbort()
     bool stop = std::erase_if(commands, IsStopCommand) > 0;
     Repost(commands);
     for (const MSG& click : RemoveQueuedMessages(WM_LBUTTONDOWN))
-        stop = stop || click.hwnd == Item(IDC_RUN_STOP) || (m_bRunning && click.hwnd == Item(IDC_RUN_JOB));
+        stop = stop || click.hwnd == Item(IDC_RUN_STOP) || (m_run.running && click.hwnd == Item(IDC_RUN_JOB));
     if (stop)
         OnStop();
 
@@ -208,8 +206,8 @@ bool CRunPanel::CheckAbort()
             Abort();
         // A space bar before its wait has begun is dropped, so that a double press or a bouncing key cannot put the
         // next page on air early: that page waits for a press of its own.
-        else if (key.wParam == VK_SPACE && m_nDefaultTrigger == TRIGGER_MANUAL)
+        else if (key.wParam == VK_SPACE && m_run.defaultTrigger == TRIGGER_MANUAL)
             StopBoard();
     }
-    return g_bAbortTake || (m_bStopRequest && m_bRunning) || IsQuitWaiting();
+    return m_run.abortTake || (m_run.stopRequest && m_run.running) || IsQuitWaiting();
 }

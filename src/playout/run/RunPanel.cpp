@@ -46,7 +46,7 @@ private:
             m_panel.Abort();
             return true;
         case VK_SPACE:
-            if (m_isList || m_panel.m_nDefaultTrigger == TRIGGER_MANUAL)
+            if (m_isList || m_panel.m_run.defaultTrigger == TRIGGER_MANUAL)
                 StopBoard();
             return m_isList;
         case VK_ADD:
@@ -84,9 +84,16 @@ void OnPageCommand(WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
+CRunPanel::CRunPanel()
+{
+    SetRunState(&m_run);
+}
+
 CRunPanel::~CRunPanel()
 {
     ReleasePage();
+    if (&CurrentRunState() == &m_run)
+        SetRunState(nullptr);
 }
 
 bool CRunPanel::OnInitDialog()
@@ -95,7 +102,7 @@ bool CRunPanel::OnInitDialog()
     m_nSearchMode = SearchMode::Number;
     for (const int id : {IDC_RUN_LIST, IDC_RUN_NUMBER, IDC_RUN_LABEL})
         m_keyFilters.push_back(std::make_unique<CRunKeyFilter>(*this, id));
-    CheckDlgButton(m_hWnd, IDC_RUN_LIVE_UPDATE, m_bLiveUpdate);
+    CheckDlgButton(m_hWnd, IDC_RUN_LIVE_UPDATE, m_run.liveUpdate);
     CheckDlgButton(m_hWnd, IDC_RUN_BY_NUMBER, BST_CHECKED);
     FillEventList();
     SetTimer(m_hWnd, CLOCK_TIMER, CLOCK_PERIOD_MS, nullptr);
@@ -141,7 +148,7 @@ bool CRunPanel::HandleCommand(UINT id, UINT code)
         {IDC_RUN_BY_NUMBER, ANY, [](CRunPanel& panel) { panel.SetSearchMode(SearchMode::Number); }},
         {IDC_RUN_BY_LABEL, ANY, [](CRunPanel& panel) { panel.SetSearchMode(SearchMode::Label); }},
         {IDC_RUN_LIVE_UPDATE, ANY,
-         [](CRunPanel& panel) { panel.m_bLiveUpdate = IsDlgButtonChecked(panel, IDC_RUN_LIVE_UPDATE); }},
+         [](CRunPanel& panel) { panel.m_run.liveUpdate = IsDlgButtonChecked(panel, IDC_RUN_LIVE_UPDATE); }},
     };
     if (!HasWindow())
         return false;
@@ -156,8 +163,8 @@ bool CRunPanel::HandleCommand(UINT id, UINT code)
 
 void CRunPanel::EnableControls()
 {
-    g_bRunPanelEnabled = g_bOnLine;
-    EnableTakeButtons(g_bOnLine && !m_bRunJobActive);
+    m_run.panelEnabled = g_bOnLine;
+    EnableTakeButtons(g_bOnLine && !m_run.runJobActive);
     EnableWindow(Item(IDC_RUN_STOP), g_bOnLine);
     EnableWindow(Item(IDC_RUN_NUMBER), g_bOnLine && m_nSearchMode == SearchMode::Number);
     EnableWindow(Item(IDC_RUN_LABEL), g_bOnLine && m_nSearchMode == SearchMode::Label);
@@ -182,12 +189,6 @@ void CRunPanel::ShowText(int id, const std::string& text) const
         UpdateWindow(display);
 }
 
-void ShowLiveStatus(const char* text)
-{
-    if (const CRunPanel* panel = EnabledRunPanel(); panel && panel->m_bLiveUpdate)
-        panel->ShowText(IDC_RUN_STATUS, text);
-}
-
 INT_PTR CALLBACK RunPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
@@ -207,7 +208,7 @@ INT_PTR CALLBACK RunPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPar
         g_pRunPanel->OnShown();
         return TRUE;
     case TKM_TABHIDE:
-        g_pRunPanel->m_bStopRequest = true;
+        g_pRunPanel->m_run.stopRequest = true;
         g_pRunPanel->OnStop();
         return TRUE;
     case WM_COMMAND:

@@ -4,6 +4,7 @@
 #include "job/events/RollEvent.h"
 #include "platform/framework/Dialog.h"
 #include "playout/run/RunIds.h"
+#include "playout/take/RunState.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,11 @@
 // It is only attached to its page, whose commands come back through the main frame.
 class CRunPanel : public CDialog {
 public:
+    // Hands the engine the run state for as long as the panel lives.
+    CRunPanel();
     ~CRunPanel() override;
+    CRunPanel(const CRunPanel&) = delete;
+    CRunPanel& operator=(const CRunPanel&) = delete;
 
     // ---- The page: RunPanel.cpp
     bool OnInitDialog() override;
@@ -23,7 +28,7 @@ public:
     void ReleasePage();
     // Carries out a command of the page or its keys. False for any other command.
     bool HandleCommand(UINT id, UINT code);
-    // Makes the controls, and g_bRunPanelEnabled, follow g_bOnLine.
+    // Makes the controls, and the run state's panelEnabled, follow g_bOnLine.
     void EnableControls();
     void OnTimer(UINT_PTR timerId) override;
     // The page was brought to the front.
@@ -56,14 +61,7 @@ public:
     // Looks for a stop among the waiting messages. True: the take must end.
     bool CheckAbort();
 
-    bool m_bRunJobActive = false; // OnRunJob has not returned
-    bool m_bRunning = false;      // a Run Job is going
-    bool m_bStopRequest = false;  // the run was told to stop from outside the page
-    bool m_bStoreHeld = false;    // the run holds the store's background work
-    bool m_bCycle = false;
-    bool m_bLiveUpdate = true;
-    int m_nDefaultTrigger = g_nDefaultTriggerType; // for a header without a trigger
-    int m_nTrigger = TRIGGER_MANUAL;               // of the event being waited for
+    RunState m_run;
 
 private:
     enum class SearchMode {
@@ -95,18 +93,11 @@ private:
 
 // The panel, while its window exists.
 inline CRunPanel* g_pRunPanel = nullptr;
-// g_bOnLine as of the last EnableControls. Only while it is set does a take wait for triggers.
-inline bool g_bRunPanelEnabled = false;
-
-// The panel while that is so, else null.
+// The panel while its controls were last enabled on-line, else null. Only then does a take wait for triggers.
 inline CRunPanel* EnabledRunPanel()
 {
-    return g_bRunPanelEnabled ? g_pRunPanel : nullptr;
+    return g_pRunPanel && g_pRunPanel->m_run.panelEnabled ? g_pRunPanel : nullptr;
 }
-
-constexpr char STATUS_READY[] = "Ready...";
-// Writes the status of an enabled panel whose Live Update is on.
-void ShowLiveStatus(const char* text);
 
 // The procedure of the "Run" tab page (IDD_RUN_PAGE). It attaches the page to the main frame's m_dlgRunPanel and hands
 // every command to the frame.

@@ -26,7 +26,7 @@ CRollEvent* CEventListPanel::EventAtPoint(POINT point) const
 
 void CEventListPanel::OnLButtonDown(UINT flags, POINT point)
 {
-    if ((g_pRunPanel && g_pRunPanel->m_bRunning) || g_nEditorDataMode != EDITOR_DATA_PLAYABLE)
+    if ((g_pRunPanel && g_pRunPanel->m_run.running) || g_nEditorDataMode != EDITOR_DATA_PLAYABLE)
         return;
     g_pSeqEventEdit->CommitTyping();
     CRollEvent* hit = EventAtPoint(point);

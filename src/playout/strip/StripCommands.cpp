@@ -81,7 +81,7 @@ void CJobList::SetSelection(int tile, int firstVisible, bool updateChecks)
 
 bool CJobList::IsJobInUse() const
 {
-    return m_bBusy || IsJobBusy() || (g_pRunPanel && g_pRunPanel->m_bRunning);
+    return m_bBusy || IsJobBusy() || (g_pRunPanel && g_pRunPanel->m_run.running);
 }
 
 bool CJobList::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -2,21 +2,30 @@
 
 #include "job/Environment.h"
 #include "platform/framework/WinApp.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/take/PlayoutSite.h"
 #include "playout/take/Take.h"
 
 namespace {
 
+// A wait takes messages from the queue, and hands them on as the main loop would.
+void ServeMessage(MSG& message)
+{
+    if (CWinApp* app = CurrentApp()) {
+        app->ProcessMessage(message);
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+}
+
 bool IsClockInUse()
 {
-    return IsTakeInProgress() || (g_pSeqEventEdit && g_pSeqEventEdit->m_bLiveClock);
+    return IsTakeInProgress() || CurrentPlayoutSite().IsEditorClockRunning();
 }
 
 } // namespace
 
-CTimeCodeReader::CTimeCodeReader() : m_reader{g_nFrameRate, [](MSG& message) { CurrentApp()->ProcessMessage(message); }}
-{
-}
+CTimeCodeReader::CTimeCodeReader(TimeBase& base) : m_reader{g_nFrameRate, ServeMessage, base} {}
 
 PackedTimeCode CTimeCodeReader::GetTimeCode()
 {

@@ -9,7 +9,8 @@
 // The clock reader in terms of time codes. It starts at 00:00:00:00.
 class CTimeCodeReader {
 public:
-    CTimeCodeReader();
+    // The system's time, or another one that a test supplies.
+    explicit CTimeCodeReader(TimeBase& base = SystemTimeBase());
 
     PackedTimeCode GetTimeCode();
     void SetTimeCode(PackedTimeCode time);

@@ -1,14 +1,13 @@
 #include "playout/take/Take.h"
 
-#include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
+#include "job/Sites.h"
 #include "job/list/JobEvents.h"
 #include "job/list/Numbering.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/WindowTools.h"
-#include "playout/channels/Monitors.h"
-#include "playout/run/RunPanel.h"
 #include "playout/take/EventOutput.h"
+#include "playout/take/PlayoutSite.h"
 
 #include <optional>
 
@@ -38,14 +37,14 @@ std::optional<CueRecord> g_lastCued;
 // The editor's page and the event's must agree before the event is cued.
 void BringEditorInStep(CRollEvent& event)
 {
-    CRunPanel* panel = EnabledRunPanel();
+    const bool panel = IsRunPanelEnabled();
     if (g_bOnLine) {
         if (!panel && g_nWorkspace == WORKSPACE_CG)
-            SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
+            SendTitleCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
         return;
     }
     if (panel) {
-        panel->SelectLineOf(&event);
+        CurrentPlayoutSite().SelectLineOf(&event);
         MakeEventCurrent(&event);
     }
     if (panel || g_nWorkspace != WORKSPACE_CG)
@@ -70,7 +69,7 @@ void SetupEvent(CRollEvent* event, int mode)
         return;
 
     std::optional<CWaitCursor> wait;
-    if (!EnabledRunPanel())
+    if (!IsRunPanelEnabled())
         wait.emplace();
     // A take that is waiting has a status of its own to show.
     const bool showStatus = !IsTakeInProgress();
@@ -79,7 +78,7 @@ void SetupEvent(CRollEvent* event, int mode)
     if (IsRenderableKind(event->m_nKind) || event->m_nKind == EVENT_COMMENT) {
         BringEditorInStep(*event);
         event->SendCommand(CGCMD_SETUP, EventOutput{*event}.AsParam());
-        ShowEventPicture(*event, mode);
+        CurrentPlayoutSite().ShowEventPicture(*event, mode);
     }
     g_lastCued.emplace(*event);
     if (showStatus)

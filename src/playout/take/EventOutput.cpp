@@ -1,7 +1,7 @@
 #include "playout/take/EventOutput.h"
 
-#include "editors/cg/CGEditorProc.h"
 #include "job/Environment.h"
+#include "job/Sites.h"
 #include "job/events/RollEvent.h"
 #include "job/files/OnlineFiles.h"
 #include "platform/cgeditor/CGCommands.h"
@@ -13,8 +13,8 @@
 void SendEditorPage(UINT command)
 {
     if (g_nWorkspace != WORKSPACE_CG)
-        SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
-    SendCGCommand(command);
+        SendTitleCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
+    SendTitleCommand(command);
 }
 
 CGTAKEPARAMS TakeParamsOf(CRollEvent& event)

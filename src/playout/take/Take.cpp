@@ -1,61 +1,29 @@
 #include "playout/take/Take.h"
 
-#include "app/AppState.h"
-#include "app/WindowUtilities.h"
-#include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
+#include "job/Sites.h"
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
 #include "platform/board/Zrp.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/WindowTools.h"
-#include "platform/toolkit/MessageBox.h"
-#include "playout/channels/Monitors.h"
-#include "playout/channels/ProgramChannelBar.h"
-#include "playout/run/RunPanel.h"
-#include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventListPanel.h"
-#include "playout/strip/JobList.h"
 #include "playout/take/EventOutput.h"
+#include "playout/take/PlayoutSite.h"
+#include "playout/take/RunState.h"
 #include "playout/take/TriggerWait.h"
 
 #include <mmsystem.h>
 
+#include <optional>
+
 namespace {
 
-bool g_bTaking = false;
-bool g_bPlayingRun = false; // one of the takes in progress is that of a Run Job
-
-// Keeps the job strip and the event list from painting. WM_SETREDRAW also shows and hides, so only what is on
-// show is touched.
+// Keeps the job strip and the event list from painting while it lives.
 class FrozenDisplays {
 public:
-    FrozenDisplays()
-    {
-        for (const HWND window : {Strip().m_hWnd, g_pEventListPanel ? g_pEventListPanel->m_hWnd : nullptr}) {
-            if (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) {
-                SendMessageA(window, WM_SETREDRAW, FALSE, 0);
-                m_windows.push_back(window);
-            }
-        }
-    }
+    FrozenDisplays() { CurrentPlayoutSite().FreezeDisplays(true); }
     FrozenDisplays(const FrozenDisplays&) = delete;
     FrozenDisplays& operator=(const FrozenDisplays&) = delete;
-
-    ~FrozenDisplays()
-    {
-        for (const HWND window : m_windows) {
-            SendMessageA(window, WM_SETREDRAW, TRUE, 0);
-            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        }
-        if (!Strip().IsVisible())
-            ShowWindow(Strip(), SW_HIDE);
-    }
-
-private:
-    static CJobList& Strip() { return *g_pMainFrame->m_wndJobList; }
-
-    std::vector<HWND> m_windows;
+    ~FrozenDisplays() { CurrentPlayoutSite().FreezeDisplays(false); }
 };
 
 // A comment may carry a command for a media player.
@@ -67,7 +35,7 @@ void PlayMciString(const CRollEvent& comment)
     char answer[MAX_PATH];
     const MCIERROR error = mciSendStringA(text.c_str() + text.find('=') + 1, answer, sizeof answer, nullptr);
     if (error && mciGetErrorStringA(error, answer, sizeof answer))
-        ToolkitMessageBox(*g_pMainFrame, answer, g_szCaption, MB_ICONWARNING);
+        ShowJobMessage(answer, MB_ICONWARNING);
 }
 
 void SendToAir(CRollEvent& event, int mode)
@@ -88,13 +56,13 @@ void SendToAir(CRollEvent& event, int mode)
 // Every waiting message, keys too: a space bar that comes before the next wait has begun is not meant for it.
 void ServeMessagesBetweenWaits()
 {
-    PumpAllMessages();
+    CurrentPlayoutSite().DispatchWaitingMessages();
 }
 
 // Off-line in the CG workspace a take is only a look at the page, and disturbs no other display.
 bool IsTakeFromEditor()
 {
-    return !g_bOnLine && g_nWorkspace == WORKSPACE_CG && !EnabledRunPanel();
+    return !g_bOnLine && g_nWorkspace == WORKSPACE_CG && !IsRunPanelEnabled();
 }
 
 // One call of TakeEvent. Its waits serve messages, which may delete events, end the run or start another take.
@@ -102,7 +70,7 @@ class Take {
 public:
     Take(CRollEvent* start, int mode)
         : m_mode{mode}, m_fromHeader{start && start->IsHeader()},
-          m_insideRun{g_bPlayingRun}, m_isRun{!m_insideRun && g_pRunPanel && g_pRunPanel->m_bRunning},
+          m_insideRun{State().playingRun}, m_isRun{!m_insideRun && Site().HasRunPanel() && State().running},
           m_continues{m_isRun || (m_fromHeader && g_bOnLine && !m_insideRun)},
           m_hasEvent{start != nullptr}, m_event{m_fromHeader ? start->m_pGroup->FindPlayableEvent() : start}
     {
@@ -121,6 +89,8 @@ private:
     CRollEvent* Event() const;
     bool MustStop() const;
     bool IsStopWaiting() const;
+    static RunState& State() { return CurrentRunState(); }
+    static PlayoutSite& Site() { return CurrentPlayoutSite(); }
 
     const int m_mode;
     const bool m_fromHeader;
@@ -128,7 +98,7 @@ private:
     const bool m_isRun;
     const bool m_continues;
     const bool m_hasEvent;
-    const bool m_nested = g_bTaking;
+    const bool m_nested = State().taking;
     const bool m_onLine = g_bOnLine;
     EventRef m_event;
     TriggerWait m_waits{[this] { return MustStop(); }};
@@ -137,16 +107,17 @@ private:
 
 void Take::Run()
 {
-    const ScopedValue taking{g_bTaking, true};
-    const ScopedValue playingRun{g_bPlayingRun, g_bPlayingRun || m_isRun};
+    RunState& state = State();
+    const ScopedValue taking{state.taking, true};
+    const ScopedValue playingRun{state.playingRun, state.playingRun || m_isRun};
     if (!m_nested || m_continues)
-        g_bAbortTake = false;
+        state.abortTake = false;
 
-    const bool wasEnabled = EnabledRunPanel() != nullptr;
+    const bool wasEnabled = IsRunPanelEnabled();
     std::optional<CWaitCursor> cursor;
     if (!wasEnabled)
         cursor.emplace();
-    if (m_mode == TAKE_MODE_RUNJOB && g_pRunPanel && !m_insideRun)
+    if (m_mode == TAKE_MODE_RUNJOB && Site().HasRunPanel() && !m_insideRun)
         ShowRunStart();
 
     if (m_hasEvent)
@@ -157,17 +128,17 @@ void Take::Run()
     m_frozen.reset();
     // A take of several events replaces the one in whose wait it began.
     if (m_nested && m_continues)
-        g_bAbortTake = true;
-    if (wasEnabled && g_pRunPanel && (!m_nested || m_continues))
-        g_pRunPanel->ShowText(IDC_RUN_STATUS, STATUS_READY);
+        state.abortTake = true;
+    if (wasEnabled && Site().HasRunPanel() && (!m_nested || m_continues))
+        Site().ShowRunText(RunReadout::Status, STATUS_READY);
     if (!m_insideRun && !IsTakeFromEditor())
         ShowResult();
 }
 
 void Take::ShowRunStart()
 {
-    g_pRunPanel->ShowText(IDC_RUN_STATUS, g_pRunPanel->m_bLiveUpdate ? "Setup..." : "Running...");
-    if (!g_pRunPanel->m_bLiveUpdate)
+    Site().ShowRunText(RunReadout::Status, State().liveUpdate ? "Setup..." : "Running...");
+    if (!State().liveUpdate)
         m_frozen.emplace();
 }
 
@@ -177,7 +148,7 @@ void Take::TakeEvents()
         if (m_isRun && g_bOnLine)
             SetupEvent(Event(), m_mode);
         SetupEvent(nullptr, m_mode);
-        if (EnabledRunPanel() && !m_insideRun && !AwaitTurn(first))
+        if (IsRunPanelEnabled() && !m_insideRun && !AwaitTurn(first))
             return;
         PutOut(*Event());
         if (!m_continues || m_mode == TAKE_MODE_PLAIN || !Advance())
@@ -188,9 +159,9 @@ void Take::TakeEvents()
 // False when the event is not to go out after all.
 bool Take::AwaitTurn(bool first)
 {
-    g_pRunPanel->SelectLineOf(Event());
+    Site().SelectLineOf(Event());
     if (m_isRun)
-        g_pRunPanel->SyncSelection();
+        Site().SyncSelection();
 
     const bool firstAtOnce = m_mode == TAKE_MODE_COMMAND || m_mode == TAKE_MODE_TAKE;
     const bool allWait = m_mode == TAKE_MODE_WAITALL || m_mode == TAKE_MODE_RUNJOB;
@@ -200,7 +171,7 @@ bool Take::AwaitTurn(bool first)
     }
     if (IsStopWaiting())
         return false;
-    if ((allWait || firstAtOnce) && EnabledRunPanel() && !m_waits.WaitFor(*Event()))
+    if ((allWait || firstAtOnce) && IsRunPanelEnabled() && !m_waits.WaitFor(*Event()))
         return false;
     return !IsStopWaiting();
 }
@@ -218,25 +189,25 @@ void Take::PutOut(CRollEvent& event) const
     if (!m_nested || m_continues)
         ShowLiveStatus("Take...");
     if (IsTakeFromEditor()) {
-        ShowOnProgramMonitors(event);
+        Site().ShowOnProgramMonitors(event);
     }
     else if (m_mode >= TAKE_MODE_COMMAND && m_mode <= TAKE_MODE_RUNJOB &&
-             (!g_pRunPanel || g_pRunPanel->m_bLiveUpdate)) {
-        ShowEventPicture(event, m_mode);
-        ShowOnProgramMonitors(event);
+             (!Site().HasRunPanel() || State().liveUpdate)) {
+        Site().ShowEventPicture(event, m_mode);
+        Site().ShowOnProgramMonitors(event);
     }
 }
 
 // Moves on to the next event; false at the end.
 bool Take::Advance()
 {
-    if (g_bRemoteRunning && !IsStopWaiting())
+    if (State().remoteRunning && !IsStopWaiting())
         ServeMessagesBetweenWaits();
     if (MustStop())
         return false;
     const CRollEvent& event = *Event();
     CRollEvent* next = event.m_pGroup->FindPlayableEvent(&event);
-    if (!next && m_isRun && EnabledRunPanel())
+    if (!next && m_isRun && IsRunPanelEnabled())
         next = FirstOfNextGroup(*event.m_pGroup);
     if (next)
         m_event = EventRef{next};
@@ -249,7 +220,7 @@ CRollEvent* Take::FirstOfNextGroup(const CEventGroup& group)
         if (CRollEvent* first = next->FindPlayableEvent())
             return first;
     }
-    if (!g_pRunPanel->m_bCycle || IsStopWaiting())
+    if (!State().cycle || IsStopWaiting())
         return nullptr;
     // A job in which nothing has to wait would otherwise go round for ever without serving a message.
     ServeMessagesBetweenWaits();
@@ -259,17 +230,7 @@ CRollEvent* Take::FirstOfNextGroup(const CEventGroup& group)
 
 void Take::ShowResult() const
 {
-    g_pMainFrame->m_wndJobList->RefreshTiles();
-    if (m_fromHeader)
-        return;
-    CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
-    if (g_pEventListPanel) {
-        ShowStripItemInList();
-    }
-    else if (Event()) {
-        ShowOrClearMonitor(bar.Monitor(bar.m_nChannel), *Event());
-        bar.FollowTake(static_cast<unsigned>(bar.m_nChannelMask));
-    }
+    Site().ShowTakeResult(Event(), m_fromHeader);
 }
 
 // Null once it has left the job.
@@ -281,15 +242,15 @@ CRollEvent* Take::Event() const
 
 bool Take::MustStop() const
 {
-    const bool runEnded = m_isRun && !(g_pRunPanel && g_pRunPanel->m_bRunning);
-    return g_bAbortTake || runEnded || g_bOnLine != m_onLine || !Event();
+    const bool runEnded = m_isRun && !(Site().HasRunPanel() && State().running);
+    return State().abortTake || runEnded || g_bOnLine != m_onLine || !Event();
 }
 
 // MustStop, after a look at what the operator has done meanwhile.
 bool Take::IsStopWaiting() const
 {
-    if (EnabledRunPanel() && g_pRunPanel->CheckAbort())
-        g_bAbortTake = true;
+    if (IsRunPanelEnabled() && Site().CheckAbort())
+        State().abortTake = true;
     return MustStop();
 }
 
@@ -299,13 +260,18 @@ void TakeEvent(CRollEvent* event, int mode)
 {
     if (g_nBoardType == BOARD_TYPE_5200)
         StopBoard();
-    if (IsHostMode())
-        ReturnTitlesToHost(g_nOemState == OEM_BRONTEL ? TitleScope::Changed : TitleScope::Current);
-    else
+    if (!CurrentPlayoutSite().ReturnTitlesToHost())
         Take{event, mode}.Run();
 }
 
 bool IsTakeInProgress()
 {
-    return g_bTaking;
+    return CurrentRunState().taking;
+}
+
+void AbortTake()
+{
+    CurrentRunState().abortTake = true;
+    if (!CurrentRunState().runJobActive)
+        StopBoard();
 }

@@ -25,5 +25,5 @@ void SetupEvent(CRollEvent* event, int mode);
 // A TakeEvent has not returned yet.
 bool IsTakeInProgress();
 
-// A stop was asked for: the take in progress ends. The next take starts by clearing it.
-inline bool g_bAbortTake = false;
+// Esc: ends the take in progress, and stops the board unless a Run Job, which stops it itself, is going.
+void AbortTake();

@@ -1,14 +1,15 @@
 #include "playout/take/TriggerWait.h"
 
-#include "app/AppState.h"
 #include "job/JobState.h"
 #include "job/events/EventGroup.h"
 #include "platform/base/Scope.h"
 #include "platform/board/Zrp.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/framework/WindowTools.h"
-#include "playout/run/RunPanel.h"
 #include "playout/take/ClockSource.h"
+#include "playout/take/PlayoutSite.h"
+#include "playout/take/RunState.h"
+#include "playout/take/Take.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace {
 
 int TriggerOf(const CRollEvent& event)
 {
-    return event.m_pGroup->m_pFirstEvent->Value(FIELD_TRIGGER, g_pRunPanel->m_nDefaultTrigger);
+    return event.m_pGroup->m_pFirstEvent->Value(FIELD_TRIGGER, CurrentRunState().defaultTrigger);
 }
 
 bool IsFiredByKey(int trigger)
@@ -73,7 +74,7 @@ void TriggerWait::StartWith(const CRollEvent& event)
 bool TriggerWait::WaitFor(const CRollEvent& event)
 {
     m_trigger = TriggerOf(event);
-    const ScopedValue shownTrigger{g_pRunPanel->m_nTrigger, m_trigger};
+    const ScopedValue shownTrigger{CurrentRunState().trigger, m_trigger};
     switch (m_trigger) {
     case TRIGGER_MANUAL:
         return WaitForKey(WAIT_SPACEBAR, "Waiting for space bar...");
@@ -92,7 +93,7 @@ bool TriggerWait::WaitFor(const CRollEvent& event)
 
 bool TriggerWait::WaitForKey(int flags, const char* status)
 {
-    g_pRunPanel->ShowText(IDC_RUN_STATUS, status);
+    CurrentPlayoutSite().ShowRunText(RunReadout::Status, status);
     StartRunAt(EnsureClock().GetTimeCode());
     return Wait(flags, 0, 0);
 }
@@ -119,7 +120,7 @@ bool TriggerWait::WaitForTimeCode(PackedTimeCode in)
 {
     ShowLiveStatus("Waiting for timecode...");
     StartRunAt(EnsureClock().GetTimeCode());
-    const PackedTimeCode delay = FramesToTimeCode(g_nSystemDelay);
+    const PackedTimeCode delay = FramesToTimeCode(CurrentPlayoutSite().SystemDelay());
     return Wait(WAIT_TIMECODE, in > delay ? WithJobOffset(TimeCodeSubtract(in, delay)) : in, WithJobOffset(in));
 }
 
@@ -145,15 +146,16 @@ bool TriggerWait::Wait(int flags, PackedTimeCode value, PackedTimeCode due)
     EnsureClock();
     const std::shared_ptr clock = g_pClock;
     // Looking a readout up asks Wine's server each time, and the times are shown every frame of the wait.
-    m_readouts = {g_pRunPanel->Item(IDC_RUN_TIME_CODE), g_pRunPanel->Item(IDC_RUN_ELAPSED),
-                  g_pRunPanel->Item(IDC_RUN_TIME_LEFT)};
+    const PlayoutSite& site = CurrentPlayoutSite();
+    m_readouts = {site.RunReadoutWindow(RunReadout::TimeCode), site.RunReadoutWindow(RunReadout::Elapsed),
+                  site.RunReadoutWindow(RunReadout::TimeLeft)};
     const auto callback = std::bind_front(&TriggerWait::TriggerWaitCallback, this);
     return clock->WaitForTrigger(flags, value, callback, due) != TRIGGER_ABORT;
 }
 
 int TriggerWait::TriggerWaitCallback(int event, int value, PackedTimeCode due)
 {
-    if (!EnabledRunPanel() || m_mustStop())
+    if (!IsRunPanelEnabled() || m_mustStop())
         return TRIGGER_ABORT;
     switch (event) {
     case TRIGGER_EVENT_KEY:
@@ -162,7 +164,7 @@ int TriggerWait::TriggerWaitCallback(int event, int value, PackedTimeCode due)
         return TRIGGER_FIRE;
     case TRIGGER_EVENT_TICK:
         m_now = FramesToTimeCode(value);
-        if (g_pRunPanel->m_bLiveUpdate)
+        if (CurrentRunState().liveUpdate)
             ShowTimes(due);
         return TRIGGER_GO_ON;
     default:
@@ -173,7 +175,7 @@ int TriggerWait::TriggerWaitCallback(int event, int value, PackedTimeCode due)
 int TriggerWait::OnKey(int key) const
 {
     if (key == VK_ESCAPE) {
-        g_pRunPanel->Abort();
+        AbortTake();
         return TRIGGER_ABORT;
     }
     if (key != VK_SPACE || !IsFiredByKey(m_trigger))
