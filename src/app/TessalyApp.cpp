@@ -85,7 +85,7 @@ bool CTessalyApp::OnIdle(long count)
         if (g_nWorkspace == WORKSPACE_STORE)
             StoreOnCommand(ID_STORE_IDLE, count);
         else if (g_nWorkspace == WORKSPACE_CG && g_chEdition != 'C' && m_frame->IsShown() &&
-                 !m_frame->m_wndJobList->IsDragging())
+                 !bars::JobList().IsDragging())
             SendCGCommand(CGCMD_IDLE, count);
         if (!m_frame->IsShown())
             OnHostLinkTick();

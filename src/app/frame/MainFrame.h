@@ -25,6 +25,8 @@ public:
 
     // Bars and the dialogs attached to their pages. The objects always exist; a bar that the edition lacks
     // has no window. The rest of the program reaches them through app/frame/Frame.h.
+    friend CJobList& bars::JobList();
+    friend CProgramChannelBar& bars::ProgramChannels();
     friend CShotBoxBar& bars::ShotBox();
     friend CEditDialogBar& bars::EditDialog();
     friend CStoreInfoBar& bars::StoreInfo();
@@ -43,15 +45,14 @@ public:
     friend std::unique_ptr<CGHostDlg>& frame::CGHostDialog();
     friend std::unique_ptr<CRollContainerDlg>& frame::RollList();
 
+private:
     std::unique_ptr<CStoreInfoBar> m_wndStoreInfoBar;
     std::unique_ptr<CShotBoxBar> m_wndShotBoxBar;
     std::unique_ptr<CEditDialogBar> m_wndEditDialogBar;
     std::unique_ptr<CEventEditBar> m_wndSequencerBar;
     std::unique_ptr<CEventEditDlg> m_dlgEventEdit;
     std::unique_ptr<CRunPanel> m_dlgRunPanel;
-
     std::unique_ptr<CProgramChannelBar> m_wndProgramStrips;
-
     std::unique_ptr<CStoreFolioBar> m_wndPageBar;
     std::unique_ptr<CPaletteBar> m_wndStorePalette;
     std::unique_ptr<CScrapbookBar> m_wndScrapBookBar;
@@ -61,9 +62,7 @@ public:
     std::unique_ptr<CToolBar> m_wndSequencerToolBar;
     std::unique_ptr<CGToolBar> m_wndCGToolBar;
     std::unique_ptr<CGPaletteBar> m_wndCGPageBar;
-
     std::unique_ptr<CJobList> m_wndJobList;
-
     std::unique_ptr<CAnimationAttribBar> m_wndDVEBar;
     std::unique_ptr<CPaletteBar> m_wndAnimationPalette;
     std::unique_ptr<CToolBar> m_wndAnimationToolBar;
@@ -76,6 +75,7 @@ public:
     HWND m_hwndSequencerTabs = nullptr;             ///< tab host of the pages "Event Editor" and "Run"
     HWND m_hwndStoreTabs = nullptr;                 ///< tab host of the still store's pages
 
+public:
     bool m_bDestroying = false;
     bool m_bClosing = false;
     bool m_bStandardBackground = true; ///< the CG editor shows the pattern, not a host's picture
