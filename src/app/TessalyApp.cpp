@@ -39,8 +39,8 @@ ULONG_PTR HelpTopicUnderCursor(ULONG_PTR fallback)
 /// True when the key is used up.
 bool HandleGlobalKey(CMainFrame& frame, const MSG& key)
 {
-    const CShotBoxBar& shotBox = *frame.m_wndShotBoxBar;
-    const bool inShotNumber = shotBox.HasWindow() && GetFocus() == shotBox.Item(IDC_SHOT_NUMBER);
+    CShotBoxBar& shotBox = bars::ShotBox();
+    const bool inShotNumber = shotBox.HasNumberFocus();
     switch (key.wParam) {
     case VK_RETURN: {
         if (g_chEdition == 'C' && (inShotNumber || GetFocus() == shotBox)) {
@@ -61,7 +61,7 @@ bool HandleGlobalKey(CMainFrame& frame, const MSG& key)
     case VK_SUBTRACT:
         // The store's keys make Setup Event of it, which would preview the shot box's still a second time.
         if (g_nWorkspace == WORKSPACE_STORE)
-            return shotBox.Post(WM_COMMAND, IDC_SHOT_PREVIEW);
+            return shotBox.PostPreview();
         return false;
     default:
         return inShotNumber && shotBox.Send(key.message, key.wParam, key.lParam) != 0;
@@ -85,7 +85,7 @@ bool CTessalyApp::OnIdle(long count)
         if (g_nWorkspace == WORKSPACE_STORE)
             StoreOnCommand(ID_STORE_IDLE, count);
         else if (g_nWorkspace == WORKSPACE_CG && g_chEdition != 'C' && m_frame->IsShown() &&
-                 !m_frame->m_wndJobList->IsDragging())
+                 !bars::JobList().IsDragging())
             SendCGCommand(CGCMD_IDLE, count);
         if (!m_frame->IsShown())
             OnHostLinkTick();

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/TessalyApp.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/base/Handles.h"
 #include "platform/cgeditor/CGEditor.h"
@@ -80,7 +80,7 @@ void SendCommandToWindow(HWND window, HWND control, int id, UINT code)
 
 void PumpPaintMessages()
 {
-    g_pMainFrame->RecalcLayout();
+    frame::RecalcLayout();
     PumpMessages(WM_PAINT, WM_PAINT);
 }
 
@@ -150,7 +150,7 @@ void UnregisterDialogClass(HINSTANCE instance)
 HWND AttachCGPlugIn(HWND parent)
 {
     InitEditorDlls();
-    const HWND plugIn = CG_PlugInit(g_hInstance, *g_pMainFrame);
+    const HWND plugIn = CG_PlugInit(g_hInstance, frame::Window());
     SetParent(plugIn, parent);
     ShowWindow(plugIn, SW_SHOWNORMAL);
     return plugIn;

@@ -138,7 +138,7 @@ void CatchUpWithJob(CMainFrame& frame, bool opened)
     if (g_chEdition != 'C')
         SB_CurType(g_nWorkspace == WORKSPACE_CG ? SCRAP_PAGE : SCRAP_ANY_KIND);
     else if (g_nWorkspace == WORKSPACE_SEQUENCER || g_nWorkspace == WORKSPACE_STORE)
-        frame.m_wndShotBoxBar->Send(WM_COMMAND, ID_SHOT_FOLLOW_WORKSPACE, g_nWorkspace);
+        bars::ShotBox().FollowWorkspace();
 }
 
 void ActivateWorkspaceView(CView& view)
@@ -148,7 +148,7 @@ void ActivateWorkspaceView(CView& view)
     // Activation hands the maximised state from child to child; anything else would flicker.
     if (IsIconic(child) || !child.IsShown())
         ShowWindow(child, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    g_pMainFrame->SetActiveView(&view);
+    frame::SetActiveView(&view);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "job/list/JobGroups.h"
@@ -12,7 +12,7 @@
 #include "platform/store/Store.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/EventEditDlg.h"
-#include "playout/shotbox/ShotBoxIds.h"
+#include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/RemoteControl.h"
 
@@ -25,15 +25,15 @@ constexpr ULONGLONG MOVE_INTERVAL_MILLISECONDS = 100;
 constexpr int EVENTS_PER_PAGE = 4;
 
 struct Move {
-    int events; // in the sequencer; negative is up
-    UINT shotBoxCommand;
+    int events;     // in the sequencer; negative is up
+    bool wholePage; // in the shot box
 };
 
 constexpr Keyword<Move> MOVES[]{
-    {"down", {1, ID_SHOT_STEP_FORWARD}},
-    {"up", {-1, ID_SHOT_STEP_BACK}},
-    {"pageup", {-EVENTS_PER_PAGE, IDC_SHOT_SCROLL_UP}},
-    {"pagedown", {EVENTS_PER_PAGE, IDC_SHOT_SCROLL_DOWN}},
+    {"down", {1, false}},
+    {"up", {-1, false}},
+    {"pageup", {-EVENTS_PER_PAGE, true}},
+    {"pagedown", {EVENTS_PER_PAGE, true}},
 };
 
 bool InSequencer()
@@ -41,22 +41,16 @@ bool InSequencer()
     return g_nWorkspace == WORKSPACE_SEQUENCER;
 }
 
-void PostToShotBox(UINT command, LPARAM lParam = 0)
-{
-    if (ShotBoxWindow())
-        PostMessage(ShotBoxWindow(), WM_COMMAND, command, lParam);
-}
-
 void FindInShotBox(const std::string& number)
 {
     if (EnterShotNumber(number))
-        SendMessage(ShotBoxWindow(), WM_COMMAND, IDC_SHOT_FIND, SHOT_FIND_SILENTLY);
+        bars::ShotBox().FindNumberSilently();
 }
 
 void PlayStill(int number, int code)
 {
     if (const std::optional<StoreImageRecord> image = StoreGetRecord(number))
-        g_pMainFrame->m_wndJobList->PlayStoreImage(code, *image);
+        bars::JobList().PlayStoreImage(code, *image);
 }
 
 void SaveJob()
@@ -82,7 +76,7 @@ void TakeStart(const std::string& argument)
 {
     if (g_nWorkspace == WORKSPACE_STORE) {
         if (EnterShotNumber(argument))
-            PostToShotBox(IDC_SHOT_TAKE, SHOT_FIND_SILENTLY);
+            bars::ShotBox().PostTake();
     }
     else if (const std::optional<int> number = NumberArgument(argument)) {
         PlayStill(*number, SNC_TAKESTORE);
@@ -122,13 +116,13 @@ void InsertBeforeCurrent(const std::string& argument)
         return;
     const EventRef logged{GetCurrentEvent()};
     // Unchecked, the shot box reads the number as a still's.
-    CheckDlgButton(ShotBoxWindow(), IDC_SHOT_SOURCE, BST_UNCHECKED);
+    bars::ShotBox().CheckStoreSource();
     FindInShotBox(argument);
     // Finding the still also makes current an item that shows it already. The still belongs in the new item, and the
     // other keeps its name and timing.
     if (const CRollEvent* item = logged.Get())
         GoToItem(EventToStripPos(item));
-    g_pMainFrame->m_wndJobList->DropStoreSelectionAtCurrentItem();
+    bars::JobList().DropStoreSelectionAtCurrentItem();
 }
 
 } // namespace
@@ -185,9 +179,8 @@ void RunTakeVerb(const ControlCommand& command)
         PostFrameCommand(IDC_RUN_TAKE_NEXT);
     }
     else if (command.object.starts_with("predefined")) {
-        // The number is not held to the four presets: the ids after them are the shot box's other commands, and 5
-        // makes it follow the workspace. Unsigned, so that a wild number wraps rather than overflows.
-        PostToShotBox(IDC_SHOT_PRESET_FIRST - 1 + static_cast<UINT>(LeadingInt(command.argument)));
+        // The number is not held to the four presets: 5 makes the shot box follow the workspace.
+        bars::ShotBox().PostPresetPress(static_cast<UINT>(LeadingInt(command.argument)));
     }
     else if (command.object.starts_with("current")) {
         PostFrameCommand(IDC_RUN_JOB);
@@ -231,10 +224,10 @@ void RunMoveVerb(const ControlCommand& command)
             move->events > 0 ? g_pSeqEventEdit->SelectNextEvent() : g_pSeqEventEdit->SelectPreviousEvent();
     }
     else if (command.argument.empty()) {
-        PostToShotBox(move->shotBoxCommand);
+        bars::ShotBox().PostStep(move->events, move->wholePage);
     }
     else {
-        PostToShotBox(ID_SHOT_MOVE_LINES, LeadingInt(command.argument));
+        bars::ShotBox().PostMoveStoreLines(LeadingInt(command.argument));
     }
 }
 
@@ -243,7 +236,7 @@ void RunSequencerVerb(const ControlCommand& command)
     if (IsJobBusy())
         return;
     if (command.object.starts_with("delete"))
-        g_pMainFrame->OnCutEvent();
+        frame::CutEvent();
     else if (command.object.starts_with("insert") && InSequencer())
         InsertBeforeCurrent(command.argument);
 }

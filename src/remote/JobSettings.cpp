@@ -4,7 +4,7 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/bars/CGToolBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/list/JobGroups.h"
@@ -139,7 +139,7 @@ void SetEventName(const std::string& argument)
         // Otherwise the editor's next put would name the page after its first line again.
         name.m_bNamedByUser = true;
     });
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
 }
 
 void SetEventRenderName(const std::string& argument)
@@ -148,7 +148,7 @@ void SetEventRenderName(const std::string& argument)
         name.SetRenderName(argument);
         name.Event().InvalidateRender();
     });
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
 }
 
 void SetEventChannels(const std::string& argument)
@@ -164,13 +164,13 @@ void SetPageText(const std::string& argument)
 
 void SetPageTemplate(const std::string& argument)
 {
-    const HWND list = g_pMainFrame->m_wndCGToolBar->TemplateList();
+    const HWND list = bars::CGTools().TemplateList();
     const std::optional<int> entry = NumberArgument(argument);
     if (!entry || *entry >= SendMessage(list, CB_GETCOUNT, 0, 0))
         return;
     BringPageIntoEditor();
     SendMessage(list, CB_SETCURSEL, *entry, 0);
-    g_pMainFrame->Send(WM_COMMAND, MAKEWPARAM(CGID_TEMPLATE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    frame::Send(WM_COMMAND, MAKEWPARAM(CGID_TEMPLATE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
 }
 
@@ -179,7 +179,7 @@ void SetPageBackground(const std::string& argument)
     if (argument.empty())
         return;
     SendFrameCommand(ID_WORKSPACE_CG);
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
     g_szImageRequestName = argument.substr(0, LONGEST_PICTURE_NAME);
     const std::string name = g_szImageRequestName;
     SendCGCommand(CGCMD_SETBACKGROUND, LiveRecord{name});
@@ -197,7 +197,7 @@ void SetGroupTriggers(const std::string& argument)
     // The editor goes on showing the event that its controls are read back into.
     if (CRollEvent* shown = GetCurrentRollEvent())
         shown->ShowInEditor();
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
     RedrawEventList();
 }
 

@@ -1,7 +1,7 @@
 #include "remote/Language.h"
 
 #include "app/Commands.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/list/Numbering.h"
@@ -9,7 +9,7 @@
 #include "platform/cgeditor/CGCommands.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/shotbox/ShotBoxIds.h"
+#include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 
 #include <algorithm>
@@ -23,23 +23,18 @@ std::optional<int> NumberArgument(std::string_view argument)
 
 void SendFrameCommand(UINT command)
 {
-    g_pMainFrame->Send(WM_COMMAND, command);
+    frame::Send(WM_COMMAND, command);
 }
 
 void PostFrameCommand(UINT command)
 {
-    g_pMainFrame->Post(WM_COMMAND, command);
+    frame::Post(WM_COMMAND, command);
 }
 
 HWND BarWindow(UINT barId)
 {
-    const CControlBar* bar = g_pMainFrame->GetControlBar(barId);
+    const CControlBar* bar = bars::Find(barId);
     return bar ? bar->m_hWnd : nullptr;
-}
-
-HWND ShotBoxWindow()
-{
-    return BarWindow(IDW_SHOT_BOX);
 }
 
 HWND RunPanelWindow()
@@ -49,14 +44,7 @@ HWND RunPanelWindow()
 
 bool EnterShotNumber(const std::string& text)
 {
-    return ShotBoxWindow() && SetDlgItemText(ShotBoxWindow(), IDC_SHOT_NUMBER, text.c_str());
-}
-
-std::optional<UINT> PresetButton(int number)
-{
-    if (number < 1 || number > IDC_SHOT_PRESET_LAST - IDC_SHOT_PRESET_FIRST + 1)
-        return std::nullopt;
-    return IDC_SHOT_PRESET_FIRST + number - 1;
+    return bars::ShotBox().EnterNumber(text);
 }
 
 void GoToItem(int position)
@@ -65,7 +53,7 @@ void GoToItem(int position)
         return;
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
     // The place just past the last item is where a new page goes.
-    g_pMainFrame->m_wndJobList->SelectItem(std::clamp(position, 1, CountStripPositions() + 1));
+    bars::JobList().SelectItem(std::clamp(position, 1, CountStripPositions() + 1));
     if (GetCurrentEvent()) {
         SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
     }

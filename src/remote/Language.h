@@ -42,13 +42,10 @@ void PostFrameCommand(UINT command);
 
 // Each of these is null while there is no such window.
 HWND BarWindow(UINT barId);
-HWND ShotBoxWindow();
 HWND RunPanelWindow();
 
 // Puts a text into the shot box's number field; false when there is no shot box.
 bool EnterShotNumber(const std::string& text);
-// The shot box's button for a preset number; nothing for a number that has none.
-std::optional<UINT> PresetButton(int number);
 
 // Makes a strip position current in the strip, the event list and the CG editor.
 void GoToItem(int position);

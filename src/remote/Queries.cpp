@@ -13,7 +13,8 @@
 #include "platform/store/Store.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
-#include "playout/shotbox/ShotBoxIds.h"
+#include "app/frame/Frame.h"
+#include "playout/shotbox/ShotBoxBar.h"
 #include "playout/take/ClockSource.h"
 
 #include <algorithm>
@@ -44,6 +45,12 @@ ControlAnswer NumberOf(const FoundImage& image)
 ControlAnswer CheckState(HWND parent, int id)
 {
     return parent ? Number(static_cast<int>(IsDlgButtonChecked(parent, id))) : ControlAnswer{};
+}
+
+ControlAnswer LearnMode(const Question&)
+{
+    const CShotBoxBar& shotBox = bars::ShotBox();
+    return shotBox.HasWindow() ? Number(shotBox.IsLearnChecked()) : ControlAnswer{};
 }
 
 template <WorkspaceMode WORKSPACE>
@@ -221,7 +228,7 @@ constexpr Keyword<Query> QUERIES[]{
     {"storestatus", IsInWorkspace<WORKSPACE_STORE>},
     {"mrulist", RecentJob},
     {"cycle", [](const Question&) { return CheckState(RunPanelWindow(), IDC_RUN_CYCLE); }},
-    {"learnmode", [](const Question&) { return CheckState(ShotBoxWindow(), IDC_SHOT_LEARN); }},
+    {"learnmode", LearnMode},
     {"folio", [](const Question&) { return Number(StoreGetFolioNum()); }},
     {"previewstatus", IsInWorkspace<WORKSPACE_CG>},
     {"ltimecode", TimeLeft},

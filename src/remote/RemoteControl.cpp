@@ -2,7 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/framework/bars/ControlBar.h"
@@ -52,13 +52,13 @@ HWND CRemoteControl::GetWindow(int code)
         return BarWindow(bar->second);
     if (const auto editor = EDITOR_CODES.find(code); editor != EDITOR_CODES.end())
         return g_apEditorBar[editor->second] ? g_apEditorBar[editor->second]->m_hWndEditor : nullptr;
-    return code == WINDOW_CODE_FRAME ? g_pMainFrame->m_hWnd : nullptr;
+    return code == WINDOW_CODE_FRAME ? frame::Window() : nullptr;
 }
 
 bool CRemoteControl::Command(long wParam, long lParam)
 {
     // A client's lParam is never a record of ours: the frame and the editors honour only the ones they vouch for.
-    return g_pMainFrame->Send(WM_COMMAND, static_cast<DWORD>(wParam), lParam) != 0;
+    return frame::Send(WM_COMMAND, static_cast<DWORD>(wParam), lParam) != 0;
 }
 
 void CRemoteControl::FileIO(int kind, const std::string& name, int promptMode)
@@ -67,8 +67,8 @@ void CRemoteControl::FileIO(int kind, const std::string& name, int promptMode)
     if (command == 0)
         return;
     const bool named = command == ID_JOB_OPEN || command == ID_JOB_SAVE_AS;
-    const ScopedValue fileName{g_pMainFrame->m_szRemoteFileName, named ? name : NO_FILE_NAME};
-    const ScopedValue prompt{g_pMainFrame->m_nRemotePromptMode, promptMode};
+    const ScopedValue fileName{frame::RemoteFileName(), named ? name : NO_FILE_NAME};
+    const ScopedValue prompt{frame::RemotePrompt(), promptMode};
     SendFrameCommand(command);
 }
 

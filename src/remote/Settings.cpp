@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGView.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/store/StoreTransfers.h"
@@ -51,14 +51,14 @@ void Check(HWND parent, int id, Argument argument)
 void SetFrameState(Argument argument)
 {
     if (const std::optional<int> state = MatchKeyword(argument, CHILD_WINDOW_STATES)) {
-        ShowWindow(*g_pMainFrame, *state);
+        ShowWindow(frame::Window(), *state);
     }
     else if (argument.starts_with("hide")) {
-        ShowWindow(*g_pMainFrame, SW_HIDE);
+        ShowWindow(frame::Window(), SW_HIDE);
     }
     else if (argument.starts_with("foreground")) {
-        ShowWindow(*g_pMainFrame, SW_SHOWNORMAL);
-        SetForegroundWindow(*g_pMainFrame);
+        ShowWindow(frame::Window(), SW_SHOWNORMAL);
+        SetForegroundWindow(frame::Window());
     }
 }
 
@@ -97,7 +97,7 @@ void SetModule(Argument argument)
 void SetOnline(Argument argument)
 {
     if (IsOn(argument) != g_bOnLine)
-        g_pMainFrame->ToggleOnLine();
+        frame::ToggleOnLine();
 }
 
 void SetPreviewButton(Argument argument)
@@ -105,13 +105,13 @@ void SetPreviewButton(Argument argument)
     if (!argument.empty())
         Check(BarWindow(IDW_PROGRAM_CHANNEL_BAR), IDC_CHANNEL_PREVIEW, argument);
     else if (const std::optional<StoreImageRecord> image = StoreGetFirstSelected())
-        g_pMainFrame->m_wndJobList->PlayStoreImage(SNC_SHOWSTORE, *image);
+        bars::JobList().PlayStoreImage(SNC_SHOWSTORE, *image);
 }
 
 void SetProgramChannel(Argument argument)
 {
     if (const int channel = LeadingInt(argument); channel >= 1 && channel <= CHANNEL_COUNT)
-        g_pMainFrame->m_wndProgramStrips->SelectChannel(IDC_CHANNEL_FIRST + channel - 1);
+        bars::ProgramChannels().SelectChannel(IDC_CHANNEL_FIRST + channel - 1);
 }
 
 // "345" makes image 345 the first preset, "2 345" the second.
@@ -121,9 +121,7 @@ void SetPreset(Argument argument)
     if (!leading)
         return;
     const size_t blank = argument.rfind(' ');
-    const std::optional<UINT> button = PresetButton(blank == std::string::npos ? 1 : *leading);
-    if (button && EnterShotNumber(argument.substr(blank + 1)))
-        g_pMainFrame->m_wndShotBoxBar->SavePreset(*button);
+    bars::ShotBox().EnterPreset(blank == std::string::npos ? 1 : *leading, argument.substr(blank + 1));
 }
 
 bool SetFolio(Argument argument)
@@ -155,7 +153,7 @@ void Search(Argument argument)
 
 void DropSelectionIntoJob(Argument)
 {
-    g_pMainFrame->m_wndJobList->DropStoreSelectionAtCurrentItem();
+    bars::JobList().DropStoreSelectionAtCurrentItem();
 }
 
 void DropFolioIntoJob(Argument argument)
@@ -234,11 +232,11 @@ constexpr Keyword<Setting> PROGRAM_SETTINGS[]{
     {"module", SetModule},
     {"cycle", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_CYCLE, argument); }},
     {"display", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_LIVE_UPDATE, argument); }},
-    {"learnmode", [](Argument argument) { Check(ShotBoxWindow(), IDC_SHOT_LEARN, argument); }},
+    {"learnmode", [](Argument argument) { bars::ShotBox().CheckLearn(IsOn(argument)); }},
     {"window", SetFrameState},
     {"predefined", SetPreset},
     {"program", SetProgramChannel},
-    {"clear", [](Argument) { g_pMainFrame->m_wndProgramStrips->SelectBoardChannel(); }},
+    {"clear", [](Argument) { bars::ProgramChannels().SelectBoardChannel(); }},
     {"previewwindow", [](Argument argument) { SetOpenViewState(g_pCGView, ID_WORKSPACE_CG, argument); }},
     {"storeclipboard", [](Argument title) { PasteClipboardToStore(title.empty() ? "Automation" : title, true); }},
     {"storewindow", [](Argument argument) { SetOpenViewState(g_pStoreView, ID_WORKSPACE_STORE, argument); }},

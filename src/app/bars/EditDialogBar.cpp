@@ -1,7 +1,7 @@
 #include "app/bars/EditDialogBar.h"
 
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/LiveRecord.h"
@@ -35,5 +35,5 @@ LRESULT CEditDialogBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT SendToEditDialogBar(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return g_pMainFrame->m_bDestroying ? 0 : g_pMainFrame->m_wndEditDialogBar->OnEditorMessage(message, wParam, lParam);
+    return frame::IsDestroying() ? 0 : bars::EditDialog().OnEditorMessage(message, wParam, lParam);
 }

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/ResourceIds.h"
 #include "app/bars/EditDialogBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "registry/RegistryManager.h"
@@ -26,7 +26,7 @@ LRESULT CGPaletteBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         SendToEditDialogBar(message, wParam, lParam);
         [[fallthrough]];
     case WM_SETFOCUS:
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
         return 0;
     case WM_NOTIFY:
     case WM_CHAR:

@@ -4,7 +4,7 @@
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/children/FramePlacement.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGView.h"
 #include "editors/grab/FrameView.h"
 #include "platform/framework/WindowTools.h"
@@ -67,8 +67,8 @@ bool CWorkspaceFrame::PreCreateWindow(CREATESTRUCT& create)
 {
     if (m_nWorkspace == WORKSPACE_CG)
         LoadMaximizedState();
-    g_pMainFrame->RecalcLayout();
-    const RECT freeArea = g_pMainFrame->GetFreeClientRect();
+    frame::RecalcLayout();
+    const RECT freeArea = frame::FreeClientRect();
     m_rcPlacement = LoadFramePlacement(m_viewKey, freeArea).value_or(DefaultPlacement(freeArea));
     create.x = m_rcPlacement.left;
     create.y = m_rcPlacement.top;

@@ -28,7 +28,7 @@ Outcome SendToFocus(const FrameCommand&)
 {
     const auto& editor = g_apEditorBar[g_nWorkspace];
     const HWND focus = GetFocus();
-    const bool inNoControl = !focus || focus == *g_pMainFrame;
+    const bool inNoControl = !focus || focus == frame::Window();
     SendMessage(inNoControl && editor ? editor->m_hWndEditor : focus, message, 0, 0);
     return Outcome::Ended;
 }
@@ -39,7 +39,7 @@ Outcome DeleteKey(const FrameCommand& command)
     const HWND focus = GetFocus();
     const auto& editor = g_apEditorBar[g_nWorkspace];
     const bool inEditBox = focus && (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
-    if (g_pMainFrame->m_wndEditDialogBar->HoldsFocus() || (inEditBox && (!editor || focus != editor->m_hWndEditor))) {
+    if (bars::EditDialog().HoldsFocus() || (inEditBox && (!editor || focus != editor->m_hWndEditor))) {
         SendMessage(focus, WM_KEYDOWN, VK_DELETE, 0);
         return Outcome::Ended;
     }
@@ -53,7 +53,7 @@ Outcome ToCGEditor(const FrameCommand& command)
 
 Outcome PreviousField(const FrameCommand& command)
 {
-    const CEditDialogBar& bar = *g_pMainFrame->m_wndEditDialogBar;
+    const CEditDialogBar& bar = bars::EditDialog();
     if (!bar.HoldsFocus())
         return ToCGEditor(command);
     SetFocus(GetNextDlgTabItem(bar, GetFocus(), TRUE));
@@ -62,7 +62,7 @@ Outcome PreviousField(const FrameCommand& command)
 
 Outcome FocusFrame(const FrameCommand& command)
 {
-    SetFocus(*g_pMainFrame);
+    SetFocus(frame::Window());
     return command.lParam != 0 ? Outcome::Ended : Outcome::PassOn;
 }
 
@@ -86,12 +86,12 @@ Outcome TellImageName(const FrameCommand& command)
 /// Beside a host that has sent no titles yet, the blank page goes into the job without counting as a change.
 void ShowFirstPage()
 {
-    g_pMainFrame->RedockBottomBars();
+    frame::RedockBottomBars();
     PumpPaintMessages();
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_FULL);
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_ALWAYS);
-    g_pMainFrame->m_wndJobList->RefreshTiles();
-    g_pMainFrame->ClearChangeMarks();
+    bars::JobList().RefreshTiles();
+    frame::ClearChangeMarks();
 }
 
 Outcome RefreshPage(const FrameCommand& command)
@@ -114,7 +114,7 @@ Outcome RefreshPage(const FrameCommand& command)
 void OnEditorStarted()
 {
     if (g_nOemState == OEM_HARVEL || g_nOemState == OEM_HOSTED)
-        g_pMainFrame->Post(WM_COMMAND, CGCMD_REFRESH);
+        frame::Post(WM_COMMAND, CGCMD_REFRESH);
     g_pMainFrame->m_bMinimizeLocked = false;
     g_pMainFrame->PollStartFile();
 }
@@ -179,6 +179,6 @@ LRESULT RouteToCGEditor(const FrameCommand& command)
     CommitActiveEditor();
     if (typeChosen)
         ShowNewTitleType();
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
     return result;
 }

@@ -78,7 +78,7 @@ void CMainFrame::OnTakeEvent()
         return;
     }
     if (g_nWorkspace == WORKSPACE_STORE) {
-        m_wndShotBoxBar->Post(WM_COMMAND, IDC_SHOT_TAKE);
+        m_wndShotBoxBar->PostTake();
         return;
     }
     CommitActiveEditor();

@@ -23,7 +23,7 @@ Outcome New(const FrameCommand&)
 {
     if (g_nOemState == OEM_HOSTED)
         return Outcome::PassOn;
-    g_pMainFrame->OnFileNew();
+    frame::NewJob();
     ShowJobState();
     g_pMainFrame->m_szRemoteFileName.clear();
     return Outcome::Done;
@@ -56,7 +56,7 @@ void Save()
 Outcome Print(const FrameCommand& command)
 {
     if (g_nWorkspace != WORKSPACE_CG && g_nWorkspace != WORKSPACE_STORE)
-        g_pMainFrame->Send(WM_COMMAND, g_chEdition == 'C' ? ID_WORKSPACE_STORE : ID_WORKSPACE_CG);
+        frame::Send(WM_COMMAND, g_chEdition == 'C' ? ID_WORKSPACE_STORE : ID_WORKSPACE_CG);
     g_pMainFrame->OnCmdMsg({command.id});
     return Outcome::Ended;
 }
@@ -71,7 +71,7 @@ void ExitAfterPause()
 {
     constexpr DWORD pauseMilliseconds = 1000;
     Sleep(pauseMilliseconds);
-    g_pMainFrame->Post(WM_COMMAND, ID_APP_EXIT);
+    frame::Post(WM_COMMAND, ID_APP_EXIT);
 }
 
 constexpr CommandEntry COMMANDS[] = {

@@ -29,7 +29,7 @@ Outcome Setup(const FrameCommand&)
     if (g_nWorkspace == WORKSPACE_LOGO)
         return DoneIf(SendToEditor(WORKSPACE_LOGO, CGCMD_SETUP) != 0);
     if (g_nWorkspace == WORKSPACE_STORE) {
-        g_pMainFrame->m_wndShotBoxBar->Post(WM_COMMAND, IDC_SHOT_PREVIEW);
+        bars::ShotBox().PostPreview();
         return Outcome::Done;
     }
     CommitActiveEditor();
@@ -46,7 +46,7 @@ Outcome TakeToVideo(const FrameCommand&)
         return DoneIf(SendToEditor(WORKSPACE_LOGO, CGCMD_TAKE) != 0);
     if (g_nWorkspace == WORKSPACE_STORE) {
         const CWaitCursor wait;
-        g_pMainFrame->m_wndJobList->OnJobStripNotify(SNC_TAKESTORE, 0);
+        bars::JobList().OnJobStripNotify(SNC_TAKESTORE, 0);
         return Outcome::Done;
     }
     CommitActiveEditor();
@@ -83,7 +83,7 @@ void ToggleLivePreview()
         break;
     case WORKSPACE_STORE: {
         const ScopedValue plain{g_bLivePreview, false};
-        g_pMainFrame->m_wndJobList->OnJobStripNotify(SNC_CUESTORE, 0);
+        bars::JobList().OnJobStripNotify(SNC_CUESTORE, 0);
         break;
     }
     default:
@@ -96,14 +96,14 @@ void ToggleOnLine()
 {
     if (!g_apEditorBar[WORKSPACE_SEQUENCER])
         g_theApp.SwitchWorkspace(WORKSPACE_SEQUENCER);
-    g_pMainFrame->ToggleOnLine();
+    frame::ToggleOnLine();
 }
 
 void GoOnLine()
 {
     g_theApp.SwitchWorkspace(WORKSPACE_SEQUENCER);
     if (!g_bOnLine)
-        g_pMainFrame->ToggleOnLine();
+        frame::ToggleOnLine();
     g_pMainFrame->ShowOnLineState();
 }
 
@@ -114,7 +114,7 @@ void PlayDirect()
     GoOnLine();
     if (!g_bOnLine || !g_pRunPanel)
         return;
-    g_pMainFrame->m_wndJobList->SetSelection(1, 0, true);
+    bars::JobList().SetSelection(1, 0, true);
     ShowStripItemInList();
     g_pRunPanel->SelectCurrentEvent();
     SetFocus(*g_pRunPanel);
@@ -154,14 +154,14 @@ void FollowEditorCommand(UINT id)
     case ID_INSERT_GROUP_HEADER:
         // The groups' triggers have changed, and with them what was prepared.
         if (g_bOnLine) {
-            g_pMainFrame->ToggleOnLine();
-            g_pMainFrame->ToggleOnLine();
+            frame::ToggleOnLine();
+            frame::ToggleOnLine();
         }
         break;
     case ID_LOG_DOWN:
     case ID_LOG_UP:
     case ID_DELETE_CURRENT_GROUP:
-        g_pMainFrame->RefreshRunPanel();
+        frame::RefreshRunPanel();
         break;
     case ID_FIRST_EVENT:
     case ID_LAST_EVENT:
@@ -205,7 +205,7 @@ CommandTable PlayoutCommands()
 void RouteToSequencer(const FrameCommand& command)
 {
     if (command.id == ID_FOCUS_EDITOR) {
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     }
     else if (g_pSeqEventEdit->HandleCommand(command.id, command.code)) {
         FollowEditorCommand(command.id);

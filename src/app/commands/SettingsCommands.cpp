@@ -39,8 +39,8 @@ void ReloadSettings()
 {
     LoadPreferences(true);
     LoadStartupSettings();
-    g_pMainFrame->m_wndProgramStrips->LayoutControls();
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::ProgramChannels().LayoutControls();
+    bars::JobList().RefreshTiles();
     RedrawEventList();
 }
 

@@ -35,7 +35,7 @@ void CopyImage()
 void CutImage()
 {
     if (StoreGetSelectedCount() > 1 &&
-        ToolkitMessageBox(*g_pMainFrame,
+        ToolkitMessageBox(frame::Window(),
                           "WARNING: You have selected more than 1 image. All selected images will be cut, but only 1 "
                           "image will be copied to the clipboard.",
                           GetProductTitle(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
@@ -52,12 +52,10 @@ Outcome ToStore(const FrameCommand& command)
 
 Outcome FocusShotBox(const FrameCommand&)
 {
-    const CShotBoxBar& shotBox = *g_pMainFrame->m_wndShotBoxBar;
+    const CShotBoxBar& shotBox = bars::ShotBox();
     if (!shotBox.HasWindow())
         return Outcome::PassOn;
-    if (shotBox.IsShown())
-        SetFocus(shotBox.Item(IDC_SHOT_NUMBER));
-    Edit_SetSel(shotBox.Item(IDC_SHOT_NUMBER), 0, -1);
+    shotBox.FocusNumberForTyping();
     return Outcome::Done;
 }
 
@@ -67,7 +65,7 @@ void ImportKeywords()
     for (const char* file : KEYWORD_FILES)
         imported |= ImportStockKeywords(MakeProgramPath(file));
     if (!imported)
-        ToolkitMessageBox(*g_pMainFrame, "There is no KEYWORDS.TXT in the program folder.", GetProductTitle(),
+        ToolkitMessageBox(frame::Window(), "There is no KEYWORDS.TXT in the program folder.", GetProductTitle(),
                           MB_ICONEXCLAMATION);
 }
 
@@ -99,5 +97,5 @@ void RouteToStore(const FrameCommand& command)
         StoreOnCommand(command.WParam(), command.id == ID_STORE_FIND ? 0 : command.lParam);
     }
     if (const auto image = command.id == ID_STORE_DELETE ? StoreGetFirstSelected() : std::nullopt)
-        g_pMainFrame->m_wndShotBoxBar->Send(WM_COMMAND, ID_SHOT_SHOW_NUMBER, image->number);
+        bars::ShotBox().ShowImageNumber(image->number);
 }

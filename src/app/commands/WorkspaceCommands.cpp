@@ -20,8 +20,8 @@ Outcome Switch(const FrameCommand& command)
     if ((workspace == WORKSPACE_STORE && !IsStoreEdition()) || (workspace == WORKSPACE_LOGO && g_chEdition == 'C'))
         return Outcome::Ended;
     // The list can't be built while the strip is filling the job, further down this very stack.
-    if (workspace == WORKSPACE_SEQUENCER && !g_apEditorBar[workspace] && g_pMainFrame->m_wndJobList->m_bBusy)
-        g_pMainFrame->Post(WM_COMMAND, command.id);
+    if (workspace == WORKSPACE_SEQUENCER && !g_apEditorBar[workspace] && bars::JobList().m_bBusy)
+        frame::Post(WM_COMMAND, command.id);
     else
         g_theApp.SwitchWorkspace(workspace);
     return Outcome::Done;
@@ -36,7 +36,7 @@ Outcome Go(const FrameCommand&)
     if (offered)
         Switch({workspaceCommand, 0, 0});
     if (workspaceCommand == ID_WORKSPACE_CG)
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     return Outcome::Ended;
 }
 

@@ -3,7 +3,7 @@
 #include "app/Edition.h"
 #include "app/WindowUtilities.h"
 #include "app/dialogs/DialogIds.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/base/Text.h"
 #include "platform/controls/KTButton.h"
 
@@ -46,12 +46,12 @@ CPacifyDlg::~CPacifyDlg()
 
 bool CPacifyDlg::PreTranslateMessage(MSG* message)
 {
-    return g_pMainFrame ? PreTranslateAfterFrame(message, g_pMainFrame->m_hWnd) : CDialog::PreTranslateMessage(message);
+    return g_pMainFrame ? PreTranslateAfterFrame(message, frame::Window()) : CDialog::PreTranslateMessage(message);
 }
 
 bool CPacifyDlg::OnInitDialog()
 {
-    CenterWindowOverParent(m_hWnd, g_pMainFrame ? g_pMainFrame->m_hWnd : nullptr);
+    CenterWindowOverParent(m_hWnd, frame::Window());
     SetWindowText(m_hWnd, GetProductTitle().c_str());
     return false;
 }

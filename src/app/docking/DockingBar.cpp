@@ -1,6 +1,6 @@
 #include "app/docking/DockingBar.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/framework/bars/DockBar.h"
 
 namespace {
@@ -36,8 +36,8 @@ void CDockingBar::AdjustDropRect(RECT& rect, const CDockBar& dockBar) const
 void CDockingBar::OnDocked()
 {
     if (m_relayout == Relayout::RightSide)
-        g_pMainFrame->RecalcBarLayout();
+        frame::RecalcBarLayout();
     else
-        g_pMainFrame->RedockBottomBars();
+        frame::RedockBottomBars();
     Invalidate(false);
 }

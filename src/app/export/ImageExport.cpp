@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/FolderPickers.h"
 #include "app/dialogs/PacifyDlg.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/Sites.h"
 #include "job/files/OnlineFiles.h"
@@ -45,7 +45,7 @@ bool ExportEvent(CRollEvent& event, const ImageFolder& target, CPacifyDlg& progr
 bool ExportEvents(const ImageFolder& target)
 {
     const auto events = EventsToExport();
-    CPacifyDlg progress{*g_pMainFrame, "Exporting Images...", static_cast<int>(events.size())};
+    CPacifyDlg progress{frame::Window(), "Exporting Images...", static_cast<int>(events.size())};
     for (const EventRef& reference : events) {
         progress.StepIt();
         if (CRollEvent* event = reference.Get(); event && !ExportEvent(*event, target, progress))
@@ -60,7 +60,7 @@ bool ExportImage()
 {
     if (g_nWorkspace == WORKSPACE_STORE) {
         const ScopedValue live{g_bLiveView, true};
-        g_pMainFrame->m_wndJobList->OnJobStripNotify(SNC_STORETOEDITOR, 0);
+        bars::JobList().OnJobStripNotify(SNC_STORETOEDITOR, 0);
     }
     else if (g_nWorkspace == WORKSPACE_SEQUENCER || g_nWorkspace == WORKSPACE_FRAME_GRAB) {
         SendCGCommand(CGCMD_REFRESH, CGREFRESH_EXPORT);
@@ -71,11 +71,11 @@ bool ExportImage()
 void ExportAllImages()
 {
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
-    const auto target = BrowseImageFolder(*g_pMainFrame);
+    const auto target = BrowseImageFolder(frame::Window());
     if (!target)
         return;
     const bool exported = ExportEvents(*target);
     SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
     if (!exported)
-        ToolkitMessageBox(*g_pMainFrame, "Error writing file", GetProductTitle(), MB_ICONEXCLAMATION);
+        ToolkitMessageBox(frame::Window(), "Error writing file", GetProductTitle(), MB_ICONEXCLAMATION);
 }

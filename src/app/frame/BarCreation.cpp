@@ -83,7 +83,8 @@ bool CMainFrame::CreateDialogBars()
         CreateDialogBar(*this, *m_wndCGPageBar, IDW_CG_PALETTE, "CG Palette", IDD_CG_PALETTE,
                         g_display.paletteLeft ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT, CBRS_ALIGN_RIGHT) &&
         CreateDialogBar(*this, *m_wndJobList, IDW_JOB_STRIP, "Play List", IDD_JOB_STRIP, CBRS_ALIGN_LEFT) &&
-        (!IsStoreEdition() || right(m_wndShotBoxBar, IDW_SHOT_BOX, "Shot Box", IDD_SHOT_BOX, CBRS_ALIGN_LEFT)) &&
+        (!IsStoreEdition() ||
+         right(m_wndShotBoxBar, IDW_SHOT_BOX, "Shot Box", CShotBoxBar::TemplateId(), CBRS_ALIGN_LEFT)) &&
         right(m_wndScrapBookBar, IDW_SCRAP_BOOK_BAR, "Scrapbook", IDD_SCRAP_BOOK_BAR) &&
         right(m_wndStorePalette, IDW_STORE_PALETTE, "Store Palette", IDD_STORE_PALETTE) &&
         right(m_wndAnimationPalette, IDW_ANIMATION_PALETTE, "Animation Palette", IDD_ANIMATION_PALETTE) &&

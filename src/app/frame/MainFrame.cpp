@@ -44,11 +44,11 @@ class FrameForJob final : public FrameSite {
 public:
     int ShowMessage(const std::string& text, UINT style) override
     {
-        return ToolkitMessageBox(*g_pMainFrame, text, g_szCaption, style);
+        return ToolkitMessageBox(frame::Window(), text, g_szCaption, style);
     }
     bool IsRunPanelShowing() const override { return g_pRunPanel && g_pRunPanel->IsShown(); }
     void UpdateEventMenu() override { UpdateEventCommands(g_nWorkspace); }
-    void ShowSequencer() override { g_pMainFrame->Post(WM_COMMAND, ID_WORKSPACE_SEQUENCER); }
+    void ShowSequencer() override { frame::Post(WM_COMMAND, ID_WORKSPACE_SEQUENCER); }
 } g_frameForJob;
 
 template <class... Parts>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/Frame.h"
 #include "app/frame/TimerIds.h"
 #include "job/Environment.h"
 #include "platform/framework/MDIFrameWnd.h"
@@ -11,34 +12,9 @@
 #include <string>
 #include <string_view>
 
-class CAnimationAttribBar;
-class CControlBar;
-class CEditDialogBar;
 class CEventEditBar;
 class CEventEditDlg;
-class CFrameGrabBar;
-class CGHostDlg;
-class CGPaletteBar;
-class CGToolBar;
-class CJobList;
-class CLogoBar;
-class CPaletteBar;
-class CProgramChannelBar;
-class CRollContainerDlg;
-class CRunPanel;
 class CScrapbookBar;
-class CShotBoxBar;
-class CStatusBar;
-class CStoreFolioBar;
-class CStoreInfoBar;
-class CToolBar;
-
-/// How an automation client wants the question about saving to be answered.
-enum RemotePromptMode : int {
-    PROMPT_ASK,
-    PROMPT_ANSWER_YES,
-    PROMPT_SKIP
-};
 
 /// The program's one MDI frame. It owns the bars of every workspace and dispatches every command.
 /// Its methods are defined in the files that the headings below name.
@@ -48,7 +24,28 @@ public:
     ~CMainFrame() override;
 
     // Bars and the dialogs attached to their pages. The objects always exist; a bar that the edition lacks
-    // has no window.
+    // has no window. The rest of the program reaches them through app/frame/Frame.h.
+    friend CJobList& bars::JobList();
+    friend CProgramChannelBar& bars::ProgramChannels();
+    friend CShotBoxBar& bars::ShotBox();
+    friend CEditDialogBar& bars::EditDialog();
+    friend CStoreInfoBar& bars::StoreInfo();
+    friend CStoreFolioBar& bars::StoreFolio();
+    friend CStatusBar& bars::Status();
+    friend CToolBar& bars::EditorTools();
+    friend CGToolBar& bars::CGTools();
+    friend CGPaletteBar& bars::CGPalette();
+    friend CAnimationAttribBar& bars::Animation();
+    friend CPaletteBar& bars::AnimationPalette();
+    friend CLogoBar& bars::Logo();
+    friend CPaletteBar& bars::LogoPalette();
+    friend CFrameGrabBar& bars::FrameGrab();
+    friend CRunPanel& bars::RunPanel();
+    friend HWND bars::SequencerTabs();
+    friend std::unique_ptr<CGHostDlg>& frame::CGHostDialog();
+    friend std::unique_ptr<CRollContainerDlg>& frame::RollList();
+
+private:
     std::unique_ptr<CStoreInfoBar> m_wndStoreInfoBar;
     std::unique_ptr<CShotBoxBar> m_wndShotBoxBar;
     std::unique_ptr<CEditDialogBar> m_wndEditDialogBar;
@@ -78,6 +75,7 @@ public:
     HWND m_hwndSequencerTabs = nullptr;             ///< tab host of the pages "Event Editor" and "Run"
     HWND m_hwndStoreTabs = nullptr;                 ///< tab host of the still store's pages
 
+public:
     bool m_bDestroying = false;
     bool m_bClosing = false;
     bool m_bStandardBackground = true; ///< the CG editor shows the pattern, not a host's picture
@@ -275,5 +273,3 @@ private:
     unsigned m_nTicks = 0;
     bool m_bPlacementReady = false;
 };
-
-extern CMainFrame* g_pMainFrame;

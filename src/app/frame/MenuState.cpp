@@ -40,11 +40,12 @@ CurrentEventFacts FactsOfCurrentEvent()
 
 void UpdateEventCommands(WorkspaceMode workspace)
 {
-    const HMENU bar = g_pMainFrame ? GetMenu(g_pMainFrame->m_hWnd) : nullptr;
+    const HWND window = frame::Window();
+    const HMENU bar = window ? GetMenu(window) : nullptr;
     if (!bar)
         return;
     ApplyEventCommandState(FindPopup(bar, FindJobDropDown(bar)), FindPopup(bar, FindDropDown(bar, "&Tools")),
-                           g_pMainFrame->m_hWnd, workspace, FactsOfCurrentEvent());
+                           frame::Window(), workspace, FactsOfCurrentEvent());
 }
 
 void CMainFrame::OnUpdateCommand(CCmdUI& ui)

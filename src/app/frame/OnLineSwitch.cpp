@@ -50,7 +50,7 @@ bool HasOnlineFolder()
     CreateDirectoryA(folder.c_str(), nullptr);
     if (FolderExists(folder))
         return true;
-    ToolkitMessageBox(g_pMainFrame->m_hWnd, "Invalid Online Output Path", GetProductTitle(), MB_ICONEXCLAMATION);
+    ToolkitMessageBox(frame::Window(), "Invalid Online Output Path", GetProductTitle(), MB_ICONEXCLAMATION);
     return false;
 }
 

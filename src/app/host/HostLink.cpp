@@ -45,7 +45,7 @@ std::deque<Notification> g_waiting;
 
 LPARAM FrameArgument()
 {
-    return reinterpret_cast<LPARAM>(g_pMainFrame->m_hWnd);
+    return reinterpret_cast<LPARAM>(frame::Window());
 }
 
 void BroadcastProgramHere()
@@ -61,7 +61,7 @@ void OnHostHere(HWND host)
         return;
     if ((g_nOemState == OEM_VELKIN || g_nOemState == OEM_VELKIN_FILES) && std::exchange(g_bRebroadcastPending, false))
         BroadcastProgramHere();
-    g_pMainFrame->RedockBottomBars();
+    frame::RedockBottomBars();
     if (g_nOemState == OEM_SOLVARD || g_nOemState == OEM_BRONTEL)
         PostToHost(HostCode::ProgramHere, FrameArgument());
 }
@@ -71,7 +71,7 @@ void OnLoadTitles(int count, bool withStrip)
     CMainFrame& frame = *g_pMainFrame;
     if (!g_apEditorBar[WORKSPACE_CG])
         frame.ShowFrame(true);
-    frame.ShowControlBar(frame.m_wndJobList.get(), withStrip, true);
+    frame.ShowControlBar(&bars::JobList(), withStrip, true);
     LoadTitlesFromHost(count);
     if (g_nOemState != OEM_BRONTEL) {
         frame.ShowFrame(true);
@@ -83,7 +83,7 @@ void OnHostClosing()
 {
     g_bHostEditorGone = true;
     SavePreferences();
-    g_pMainFrame->Post(WM_COMMAND, ID_APP_EXIT);
+    frame::Post(WM_COMMAND, ID_APP_EXIT);
     TellHostProgramHides();
 }
 
@@ -100,13 +100,13 @@ void OnPartnerHere(UINT message, HWND partner)
 void ReloadFonts()
 {
     SendCGCommand(CGCMD_FONTSCHANGED, TRUE);
-    SendToCGTabbedDlg(*g_pMainFrame->m_wndEditDialogBar, WM_COMMAND, CGCMD_FONTSCHANGED, TRUE);
+    SendToCGTabbedDlg(bars::EditDialog(), WM_COMMAND, CGCMD_FONTSCHANGED, TRUE);
 }
 
 void LockTitleType(int type)
 {
     g_nHostTitleType = type;
-    EnableWindow(g_pMainFrame->m_wndCGToolBar->TitleTypeList(), !IsHostTitleType(type));
+    EnableWindow(bars::CGTools().TitleTypeList(), !IsHostTitleType(type));
 }
 
 void HandlePartnerCode(const Notification& notification)
@@ -140,9 +140,9 @@ void Handle(const Notification& notification)
     case HostCode::LoadTitles:
         return OnLoadTitles(LOWORD(argument), HIWORD(argument) != 0);
     case HostCode::Show:
-        return g_pMainFrame->ShowFrame(argument != 0);
+        return frame::ShowFrame(argument != 0);
     case HostCode::Dismiss:
-        return g_pMainFrame->ClearChangeMarks();
+        return frame::ClearChangeMarks();
     case HostCode::HostClosing:
         return OnHostClosing();
     case HostCode::CheckMode:

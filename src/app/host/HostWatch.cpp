@@ -68,8 +68,8 @@ void WatchHost()
     if (!HasHostVanished(now - *g_announced))
         return;
     g_bHostEditorGone = true;
-    ShowWindow(*g_pMainFrame, SW_SHOWNORMAL);
-    g_pMainFrame->Post(g_nHostNotifyMsg, static_cast<WPARAM>(HostCode::HostClosing), TRUE);
+    ShowWindow(frame::Window(), SW_SHOWNORMAL);
+    frame::Post(g_nHostNotifyMsg, static_cast<WPARAM>(HostCode::HostClosing), TRUE);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void HandOverOnlineFileList()
     // Each atom belongs to its receiver.
     for (const std::string& chunk : SplitFileList(list)) {
         const ScopedValue posting{g_bPostingFileList, true};
-        PostMessage(HWND_BROADCAST, g_msgOriskaSaveNotify, reinterpret_cast<WPARAM>(g_pMainFrame->m_hWnd),
+        PostMessage(HWND_BROADCAST, g_msgOriskaSaveNotify, reinterpret_cast<WPARAM>(frame::Window()),
                     MAKELPARAM(GlobalAddAtom(chunk.c_str()), ATOM_HOLDS_FILE_LIST));
     }
 }

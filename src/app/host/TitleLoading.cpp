@@ -124,7 +124,7 @@ bool MakeTitles(const std::vector<HostRequestEntry>& entries)
 
 void EditFirstTitle(LPARAM refreshCode)
 {
-    CJobList& strip = *g_pMainFrame->m_wndJobList;
+    CJobList& strip = bars::JobList();
     strip.SetSelection(1, 0, true);
     SendCGCommand(CGCMD_REFRESH, refreshCode);
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_ALWAYS);
@@ -132,7 +132,7 @@ void EditFirstTitle(LPARAM refreshCode)
     strip.RefreshTiles();
     ShowStripItemInList();
     UpdateEventCommands(g_nWorkspace);
-    g_pMainFrame->ClearChangeMarks();
+    frame::ClearChangeMarks();
 }
 
 void ReportTitlesLoaded(bool toHost)
@@ -141,9 +141,9 @@ void ReportTitlesLoaded(bool toHost)
     if (!toHost)
         return;
     SendToHost(HostCode::TitlesLoaded);
-    g_pMainFrame->ShowFrame(true);
-    if (g_pMainFrame->IsShown())
-        g_pMainFrame->FocusEditor();
+    frame::ShowFrame(true);
+    if (frame::IsShown())
+        frame::FocusEditor();
 }
 
 /// Returns the code with which the editor must load the first title.
@@ -229,6 +229,6 @@ void LoadHostLayout(const std::string& path)
         TakeTitle(*page, *title);
     EditFirstTitle(CGREFRESH_FULL);
     if (file && !title)
-        MessageBox(*g_pMainFrame, "Invalid QVT File", "Vuv", MB_ICONEXCLAMATION);
+        MessageBox(frame::Window(), "Invalid QVT File", "Vuv", MB_ICONEXCLAMATION);
     ReportTitlesLoaded(!UsesTitleFiles());
 }

@@ -31,12 +31,12 @@ constexpr char STILL_FILE_NAME[] = "TMP.PXS";
 
 void TellOperator(const std::string& text, UINT style)
 {
-    ToolkitMessageBox(*g_pMainFrame, text, GetProductTitle(), style);
+    ToolkitMessageBox(frame::Window(), text, GetProductTitle(), style);
 }
 
 void EnableSaveAndNew(bool enable)
 {
-    const HMENU fileMenu = GetSubMenu(GetMenu(*g_pMainFrame), 0);
+    const HMENU fileMenu = GetSubMenu(GetMenu(frame::Window()), 0);
     for (const UINT id : {ID_JOB_SAVE, ID_JOB_NEW})
         EnableMenuItem(fileMenu, id, enable ? MF_ENABLED : MF_GRAYED);
 }
@@ -46,7 +46,7 @@ bool ObtainHostPath()
 {
     if (!UsesTitleFiles() || !g_pszHostPath.empty())
         return true;
-    SendToHost(HostCode::PathWanted, reinterpret_cast<LPARAM>(g_pMainFrame->m_hWnd));
+    SendToHost(HostCode::PathWanted, reinterpret_cast<LPARAM>(frame::Window()));
     return g_nOemState == OEM_VELKIN_FILES && !g_pszHostPath.empty();
 }
 
@@ -156,7 +156,7 @@ bool SendTitleFile(const Bytes& title)
     if (!WriteFileSafely(path, WriteTitleFile(header, title)))
         return false;
     COPYDATASTRUCT data{0, static_cast<DWORD>(path.size() + 1), path.data()};
-    SendMessage(g_pMainFrame->m_hWndHost, WM_COPYDATA, reinterpret_cast<WPARAM>(g_pMainFrame->m_hWnd),
+    SendMessage(g_pMainFrame->m_hWndHost, WM_COPYDATA, reinterpret_cast<WPARAM>(frame::Window()),
                 reinterpret_cast<LPARAM>(&data));
     SendToHost(HostCode::TitleFileReady);
     return true;
@@ -193,7 +193,7 @@ Outcome HandBack(TitleScope scope)
     if (!Deliver(PackTitles(scope), scope))
         return Outcome::Failed;
     if (scope != TitleScope::Current)
-        g_pMainFrame->ClearChangeMarks();
+        frame::ClearChangeMarks();
     return Outcome::Delivered;
 }
 

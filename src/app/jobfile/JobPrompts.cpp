@@ -1,7 +1,7 @@
 #include "app/jobfile/JobPrompts.h"
 
 #include "app/Edition.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Paths.h"
@@ -36,12 +36,12 @@ std::string SaveQuestion(JobModifiedState state)
 
 void ShowJobFileError(const std::string& text, const char* caption)
 {
-    ToolkitMessageBox(g_pMainFrame->m_hWnd, text, caption ? caption : GetProductTitle(), MB_ICONEXCLAMATION);
+    ToolkitMessageBox(frame::Window(), text, caption ? caption : GetProductTitle(), MB_ICONEXCLAMATION);
 }
 
 std::optional<std::string> BrowseJobFile(JobDialog purpose)
 {
-    return PickFileName({.owner = g_pMainFrame->m_hWnd,
+    return PickFileName({.owner = frame::Window(),
                          .title = "Open Job",
                          .filter = "Tessaly (*.TLJ)|*.TLJ",
                          .folder = g_szLayoutDirectory,
@@ -53,6 +53,6 @@ std::optional<std::string> BrowseJobFile(JobDialog purpose)
 SaveAnswer AskToSave(JobModifiedState state)
 {
     const int answer =
-        ToolkitMessageBox(g_pMainFrame->m_hWnd, SaveQuestion(state), GetProductTitle(), MB_YESNO | MB_ICONQUESTION);
+        ToolkitMessageBox(frame::Window(), SaveQuestion(state), GetProductTitle(), MB_YESNO | MB_ICONQUESTION);
     return answer == IDYES ? SaveAnswer::Save : answer == IDNO ? SaveAnswer::Discard : SaveAnswer::Keep;
 }

@@ -1,7 +1,7 @@
 #include "app/jobfile/JobReader.h"
 
 #include "app/dialogs/PacifyDlg.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/jobfile/JobPrompts.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -27,7 +27,7 @@ std::optional<GroupList> LoadJobGroups(DbHandle db)
     const int estimate = (DbCount(db) - JOB_LEVEL_RECORDS) / RECORDS_PER_EVENT;
     std::optional<CPacifyDlg> progress;
     if (estimate > MOST_EVENTS_WITHOUT_PROGRESS)
-        progress.emplace(g_pMainFrame->m_hWnd, "Loading Job File...", estimate);
+        progress.emplace(frame::Window(), "Loading Job File...", estimate);
     return LoadJobRecords([&] {
         if (progress)
             progress->StepIt();

@@ -1,7 +1,8 @@
 #include "app/jobfile/JobWriter.h"
 
 #include "app/dialogs/PacifyDlg.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
+#include "job/Environment.h"
 #include "app/WindowUtilities.h"
 #include "app/jobfile/JobPrompts.h"
 #include "job/JobState.h"
@@ -38,7 +39,7 @@ enum class WriteFailure {
 bool RecordsWritten(bool written)
 {
     if (!written)
-        ToolkitMessageBox(g_pMainFrame->m_hWnd, RECORDS_ERROR, g_szCaption, MB_OK);
+        ToolkitMessageBox(frame::Window(), RECORDS_ERROR, g_szCaption, MB_OK);
     return written;
 }
 
@@ -125,7 +126,7 @@ WriteFailure WriteAndReplace(const std::string& path)
     const std::string unfinished = path + UNFINISHED_SUFFIX;
     const ScopeExit tidy{[&] { DbRemoveFile(unfinished); }};
     const CWaitCursor wait;
-    CPacifyDlg progress{g_pMainFrame->m_hWnd, "Creating New File...", CountAllEvents()};
+    CPacifyDlg progress{frame::Window(), "Creating New File...", CountAllEvents()};
     if (const WriteFailure failure = WriteNewFile(unfinished, progress); failure != WriteFailure::None)
         return failure;
     progress.SetMessage("Making Backup File...");

@@ -1,5 +1,6 @@
 #include "app/Edition.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
+#include "platform/framework/Wnd.h"
 #include "app/preferences/IconStrip.h"
 #include "app/preferences/PageControlIds.h"
 #include "app/preferences/PreferencePages.h"
@@ -28,7 +29,7 @@ BOOL ConfirmOemChange()
                                 "operation. Make sure you have the propoer OEM software installed before chaning this "
                                 "value! Continue with the Change ?";
     return g_pMainFrame &&
-           ToolkitMessageBox(*g_pMainFrame, question, GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+           ToolkitMessageBox(frame::Window(), question, GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 HINSTANCE GetSettingsPageInstance()

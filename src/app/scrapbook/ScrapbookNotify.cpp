@@ -44,7 +44,7 @@ DropTarget TargetAt(HWND window)
         return DropTarget::Editor;
     if (IsWithin(window, g_pStoreView))
         return DropTarget::Store;
-    if (IsWithin(window, g_pMainFrame->m_wndJobList.get()))
+    if (IsWithin(window, &bars::JobList()))
         return DropTarget::Strip;
     const auto& logo = g_apEditorBar[WORKSPACE_LOGO];
     return logo && window == logo->m_hWndEditor ? DropTarget::Logo : DropTarget::None;
@@ -66,7 +66,7 @@ bool HitTest(ScrapbookRecord& record)
         break;
     case DropTarget::Strip: {
         const StripDropInfo drop{record.window, record.point};
-        record.accepted = g_pMainFrame->m_wndJobList->OnJobStripNotify(SNC_QUERYDROP, LiveRecord{drop});
+        record.accepted = bars::JobList().OnJobStripNotify(SNC_QUERYDROP, LiveRecord{drop});
         break;
     }
     default:
@@ -120,7 +120,7 @@ void PasteIntoStore(ScrapbookRecord& record)
 {
     g_hPendingStoreDib = std::move(record.kind == SCRAP_BLOCK ? record.data : record.image);
     if (!g_hPendingStoreDib.empty())
-        g_pMainFrame->Post(WM_COMMAND, ID_PASTE_INTO_STORE);
+        frame::Post(WM_COMMAND, ID_PASTE_INTO_STORE);
 }
 
 void ReplacePage(CRollEvent& page, Bytes layout)
@@ -175,7 +175,7 @@ void DropOnCurrentPage(ScrapbookRecord& record)
         ReplacePage(*page, std::move(record.data));
     else if (const std::optional<int> placement = PlacementOf(record))
         PlacePicture(record, *placement);
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
     RedrawEventList();
 }
 

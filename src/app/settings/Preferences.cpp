@@ -1,7 +1,7 @@
 #include "app/Configuration.h"
 
 #include "app/AppState.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/preferences/PreferencePages.h"
 #include "app/settings/SettingValues.h"
 #include "job/RowStyle.h"
@@ -67,7 +67,7 @@ void LoadRowColours(const PageRecord& page)
     g_crSelectedBorder = colour("BackgroundColours", 2);
     g_crUnselectedBorder = colour("BackgroundColours", 3);
     if (g_pMainFrame && oldBorders != std::pair{g_crSelectedBorder, g_crUnselectedBorder})
-        g_pMainFrame->m_wndJobList->RecalcSize();
+        bars::JobList().RecalcSize();
 }
 
 void LoadSequencerSettings()
@@ -177,9 +177,9 @@ void OfferRelaunch()
     const char* name = g_chEdition == 'C' ? "Pictavo" : "Tessaly";
     const auto question =
         Format("Parameters have changed that require %s to be re-launched. Exit %s now ?", name, name);
-    if (ToolkitMessageBox(*g_pMainFrame, question, GetProductTitle(), MB_YESNO) == IDYES) {
+    if (ToolkitMessageBox(frame::Window(), question, GetProductTitle(), MB_YESNO) == IDYES) {
         g_bRelaunchPending = true;
-        g_pMainFrame->Post(WM_COMMAND, ID_APP_EXIT);
+        frame::Post(WM_COMMAND, ID_APP_EXIT);
     }
 }
 
@@ -246,7 +246,7 @@ void SavePreferences()
 
 void LoadBackgroundPattern(bool onlyIfStandard)
 {
-    if (onlyIfStandard && IsHostMode() && !g_pMainFrame->m_bStandardBackground)
+    if (onlyIfStandard && IsHostMode() && !frame::StandardBackground())
         return;
     const int pattern = ReadPreference("BackgroundPattern");
     if (pattern < 0 || pattern > IDB_BACKGROUND_LAST - IDB_BACKGROUND_FIRST)

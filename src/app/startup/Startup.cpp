@@ -171,7 +171,7 @@ bool CTessalyApp::StartFrame()
     ShowWindow(*m_frame, showCommand);
     m_frame->ShowSplash();
     SwitchWorkspace(WORKSPACE_CG);
-    m_frame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Configuration.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -82,14 +82,14 @@ void FollowCurrentEvent()
 LRESULT SetBackground(LPARAM picture)
 {
     if (picture == 0) {
-        g_pMainFrame->m_bStandardBackground = true;
+        frame::StandardBackground() = true;
         LoadBackgroundPattern(false);
         return TRUE;
     }
     // A picture that the editor refuses, or one that nobody vouches for, leaves the background as it was.
     const LRESULT shown = CallEditor(WM_COMMAND, CGCMD_BACKGROUND, picture);
     if (shown)
-        g_pMainFrame->m_bStandardBackground = false;
+        frame::StandardBackground() = false;
     return shown;
 }
 

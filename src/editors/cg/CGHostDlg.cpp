@@ -109,7 +109,7 @@ void CGHostDlg::StartEditor()
     if (g_apEditorBar[WORKSPACE_CG])
         return;
     CMainFrame& frame = *g_pMainFrame;
-    g_apEditorBar[WORKSPACE_CG] = std::make_unique<CEditorBar>(*frame.m_wndCGPageBar);
+    g_apEditorBar[WORKSPACE_CG] = std::make_unique<CEditorBar>(bars::CGPalette());
     if (!g_pFirstGroup)
         CreateFirstGroup();
     InitEditorDlls();
@@ -119,7 +119,7 @@ void CGHostDlg::StartEditor()
         frame.Post(WM_CLOSE);
         return;
     }
-    frame.m_wndEditDialogBar->InitTabbedDialog();
+    bars::EditDialog().InitTabbedDialog();
     SendLayoutParams();
     BeginFirstJob(frame);
 }
@@ -128,7 +128,7 @@ bool CGHostDlg::CreateEditorWindow()
 {
     CMainFrame& frame = *g_pMainFrame;
     const HWND editor =
-        CG_Init(g_hInstance, m_hWnd, frame, GetMenu(frame), *frame.m_wndCGToolBar, *frame.m_wndStatusBar, StartFlags());
+        CG_Init(g_hInstance, m_hWnd, frame, GetMenu(frame), bars::CGTools(), bars::Status(), StartFlags());
     if (!editor)
         return false;
     g_apEditorBar[WORKSPACE_CG]->m_hWndEditor = editor;
@@ -155,7 +155,7 @@ bool CGHostDlg::PreTranslateMessage(MSG* message)
     switch (message->message) {
     case WM_SETFOCUS:
     case WM_LBUTTONDOWN:
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
         return false;
     case WM_KEYDOWN:
     case WM_KEYUP:
@@ -230,7 +230,7 @@ void CGHostDlg::OnPaint()
 void CGHostDlg::OnLButtonDown(UINT flags, POINT point)
 {
     CDialog::OnLButtonDown(flags, point);
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
 }
 
 void CGHostDlg::OnChar(UINT, UINT, UINT)

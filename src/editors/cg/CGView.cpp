@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostDlg.h"
 #include "platform/framework/WindowTools.h"
@@ -17,7 +17,7 @@ CGView::~CGView()
 void CGView::OnInitialUpdate()
 {
     g_pCGView = this;
-    auto& host = g_pMainFrame->m_pCGHostDlg;
+    auto& host = frame::CGHostDialog();
     host = std::make_unique<CGHostDlg>(m_hWnd);
     if (!host->Create())
         return;
@@ -39,14 +39,14 @@ void CGView::OnActivateView(bool activate, CView* activated, CView* deactivated)
         g_theApp.SwitchWorkspace(WORKSPACE_CG);
     BringWindowToTop(GetParent(m_hWnd));
     CView::OnActivateView(activate, activated, deactivated);
-    g_pMainFrame->SetActiveView(this, false);
-    g_pMainFrame->FocusEditor();
+    frame::SetActiveView(this, false);
+    frame::FocusEditor();
 }
 
 void CGView::OnSize(UINT type, int cx, int cy)
 {
     CView::OnSize(type, cx, cy);
-    const auto& host = g_pMainFrame->m_pCGHostDlg;
+    const auto& host = frame::CGHostDialog();
     if (host && m_bOutsideSizeMove && (type == SIZE_RESTORED || type == SIZE_MAXIMIZED))
         MoveWindowTo(*host, {0, 0, cx, cy});
 }
@@ -60,13 +60,13 @@ void CGView::OnDraw(HDC dc)
 void CGView::OnSetFocus(HWND previous)
 {
     if (IsShown())
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     CView::OnSetFocus(previous);
 }
 
 void CGView::OnChar(UINT character, UINT, UINT)
 {
-    if (const auto& host = g_pMainFrame->m_pCGHostDlg)
+    if (const auto& host = frame::CGHostDialog())
         host->Send(WM_CHAR, character, GetCurrentMessage().lParam);
 }
 

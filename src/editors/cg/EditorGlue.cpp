@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/bars/CGToolBar.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/Sites.h"
@@ -44,7 +44,7 @@ void ForceHostTitleType(CRollEvent* event, int type)
 {
     if (GetLayoutType(nullptr) == type)
         return;
-    if (!event || !g_pMainFrame->IsShown()) {
+    if (!event || !frame::IsShown()) {
         SetLayoutType(type);
         return;
     }
@@ -92,8 +92,8 @@ void InitEditorDlls()
 {
     if (std::exchange(g_bEditorDllsReady, true))
         return;
-    Init_CG_Dll(*g_pMainFrame, g_hInstance, JobEditorCallbacks());
-    (UsesDveEntries() ? Init_DVE_Dll : Init_FX_Dll)(*g_pMainFrame, g_hInstance, JobEditorCallbacks());
+    Init_CG_Dll(frame::Window(), g_hInstance, JobEditorCallbacks());
+    (UsesDveEntries() ? Init_DVE_Dll : Init_FX_Dll)(frame::Window(), g_hInstance, JobEditorCallbacks());
 }
 
 void CloseEditorDlls()
@@ -104,8 +104,8 @@ void CloseEditorDlls()
 
 void SendLayoutParams()
 {
-    const CGLayoutParams params{g_pMainFrame->m_nThumbWidth, g_pMainFrame->m_nThumbHeight, g_nLayoutWidth,
-                                g_nLayoutHeight};
+    const SIZE thumb = frame::ThumbSize();
+    const CGLayoutParams params{thumb.cx, thumb.cy, g_nLayoutWidth, g_nLayoutHeight};
     SendCGCommand(CGCMD_LAYOUTPARAMS, LiveRecord{params});
 }
 
@@ -131,7 +131,7 @@ void SetTitleType(CRollEvent* event, int type)
     else
         ForceHostTitleType(event, type);
     const int entry = type == TITLE_ANIMATION_FILE ? TITLE_ANIMATION : type;
-    SendMessage(g_pMainFrame->m_wndCGToolBar->TitleTypeList(), CB_SETCURSEL, entry, 0);
+    SendMessage(bars::CGTools().TitleTypeList(), CB_SETCURSEL, entry, 0);
 }
 
 void SetLayoutRecordType(Bytes* layout, int type)

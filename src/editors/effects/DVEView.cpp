@@ -4,7 +4,7 @@
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/bars/PaletteBars.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/WindowTools.h"
@@ -25,14 +25,13 @@ DVEView::~DVEView()
 void DVEView::OnInitialUpdate()
 {
     g_pDVEView = this;
-    CMainFrame& frame = *g_pMainFrame;
     auto& bar = g_apEditorBar[WORKSPACE_ANIMATION];
-    bar = std::make_unique<CEditorBar>(*frame.m_wndDVEBar);
+    bar = std::make_unique<CEditorBar>(bars::Animation());
     const auto start = g_chEdition == 'C' ? DVE_Init : FX_Init;
     bar->m_hWndEditor =
-        start(g_hInstance, m_hWnd, frame, GetMenu(frame), *frame.m_wndAnimationPalette, *frame.m_wndStatusBar);
+        start(g_hInstance, m_hWnd, frame::Window(), GetMenu(frame::Window()), bars::AnimationPalette(), bars::Status());
     CallEffectsDlg(bar->m_hWnd, WM_INITDIALOG, 0, 0);
-    frame.FocusEditor();
+    frame::FocusEditor();
 }
 
 void DVEView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -44,7 +43,7 @@ void DVEView::OnActivateView(bool activate, CView* activated, CView* deactivated
     if (g_nWorkspace != WORKSPACE_ANIMATION)
         g_theApp.SwitchWorkspace(WORKSPACE_ANIMATION);
     BringWindowToTop(GetParent(m_hWnd));
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
 }
 
 void DVEView::OnSize(UINT type, int cx, int cy)

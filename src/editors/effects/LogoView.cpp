@@ -4,7 +4,7 @@
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/bars/PaletteBars.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/StatusBar.h"
@@ -24,13 +24,13 @@ LogoView::~LogoView()
 void LogoView::OnInitialUpdate()
 {
     g_pLogoView = this;
-    CMainFrame& frame = *g_pMainFrame;
     auto& bar = g_apEditorBar[WORKSPACE_LOGO];
-    bar = std::make_unique<CEditorBar>(*frame.m_wndLogoBar);
-    bar->m_hWndEditor = LC_Init(g_hInstance, m_hWnd, frame, GetMenu(frame), bar->m_hWnd, *frame.m_wndStatusBar);
+    bar = std::make_unique<CEditorBar>(bars::Logo());
+    bar->m_hWndEditor =
+        LC_Init(g_hInstance, m_hWnd, frame::Window(), GetMenu(frame::Window()), bar->m_hWnd, bars::Status());
     LC_Dlg(bar->m_hWnd, WM_INITDIALOG, 0, 0);
-    LC_BindPalette(*frame.m_wndLogoPalette);
-    frame.FocusEditor();
+    LC_BindPalette(bars::LogoPalette());
+    frame::FocusEditor();
 }
 
 void LogoView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -42,10 +42,10 @@ void LogoView::OnActivateView(bool activate, CView* activated, CView* deactivate
     if (started) {
         g_theApp.SwitchWorkspace(WORKSPACE_LOGO);
         BringWindowToTop(GetParent(m_hWnd));
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     }
     if (activate)
-        g_pMainFrame->SetActiveView(this, false);
+        frame::SetActiveView(this, false);
 }
 
 void LogoView::OnSize(UINT type, int cx, int cy)

@@ -4,7 +4,7 @@
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/children/VideoFit.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "editors/grab/FrameGrabBar.h"
 #include "platform/framework/WindowTools.h"
@@ -46,11 +46,11 @@ bool FrameView::PreCreateWindow(CREATESTRUCT& create)
 void FrameView::OnInitialUpdate()
 {
     g_pFrameView = this;
-    HWND bar = *g_pMainFrame->m_wndFrameGrabBar;
+    HWND bar = bars::FrameGrab();
     g_apEditorBar[WORKSPACE_FRAME_GRAB] = std::make_unique<CEditorBar>(bar, FG_Init(m_hWnd, JobEditorCallbacks()));
     FG_TabbedDlg(bar, WM_INITDIALOG, 0, 0);
     PlaceVideoWindow();
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
 }
 
 void FrameView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -59,9 +59,9 @@ void FrameView::OnActivateView(bool activate, CView* activated, CView* deactivat
         return CView::OnActivateView(activate, activated, deactivated);
     if (g_nWorkspace != WORKSPACE_FRAME_GRAB)
         g_theApp.SwitchWorkspace(WORKSPACE_FRAME_GRAB);
-    g_pMainFrame->FocusEditor();
+    frame::FocusEditor();
     BringWindowToTop(GetParent(m_hWnd));
-    g_pMainFrame->SetActiveView(this, false);
+    frame::SetActiveView(this, false);
     // Painting sets the live picture going again.
     RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
@@ -75,7 +75,7 @@ void FrameView::OnDraw(HDC dc)
 bool FrameView::PreTranslateMessage(MSG* message)
 {
     if (message->message == WM_LBUTTONDOWN)
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     return CView::PreTranslateMessage(message);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/Edition.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/preferences/PageIds.h"
 #include "job/files/OnlineFiles.h"
 #include "job/list/JobGroups.h"
@@ -95,10 +95,10 @@ std::vector<EventRef> PrintableItems()
 void RenderOnlineFiles()
 {
     const bool wasOnLine = g_bOnLine;
-    g_pMainFrame->ToggleOnLine();
+    frame::ToggleOnLine();
     if (g_bOnLine != wasOnLine)
-        g_pMainFrame->ToggleOnLine();
-    g_pMainFrame->Send(WM_COMMAND, ID_WORKSPACE_CG);
+        frame::ToggleOnLine();
+    frame::Send(WM_COMMAND, ID_WORKSPACE_CG);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ bool Storyboard::ChoosePictures()
 {
     if (std::ranges::none_of(m_items, [](const EventRef& item) { return item.Get() && IsOnlineFileStale(item.Get()); }))
         return true;
-    const int answer = ToolkitMessageBox(*g_pMainFrame,
+    const int answer = ToolkitMessageBox(frame::Window(),
                                          "Your online output files are not up to date. This will result in a lower "
                                          "resolution print job. Would you like to render the output files now?",
                                          GetProductTitle(), MB_YESNOCANCEL | MB_ICONQUESTION);

@@ -10,7 +10,7 @@ SIZE CStoreFolioBar::CalcFixedLayout(bool)
 {
     constexpr int BUTTON_HEIGHT = 24;
     constexpr int MARGIN = 4;
-    const CToolBar& toolBar = *g_pMainFrame->m_wndEditorToolBar;
+    const CToolBar& toolBar = bars::EditorTools();
     const int height = toolBar.HasWindow() ? Height(WindowRectOf(toolBar)) : 0;
     const HWND scope = Item(IDC_STORE_SCOPE);
     if (height == 0)
@@ -38,7 +38,7 @@ HWND CStoreInfoBar::CreatePages()
     m_transitionPage.AddTo(host, "Transition", IDD_STORE_TRANSITION, "IDR_STORETYPETRANS");
     m_transitionPage.Initialise();
     SendMessage(host, TKM_TABACCEL, reinterpret_cast<WPARAM>(LoadAccelerators(ResourceModule(), "IDR_GLOBAL_TAB")),
-                reinterpret_cast<LPARAM>(g_pMainFrame->m_hWnd));
+                reinterpret_cast<LPARAM>(frame::Window()));
     return host;
 }
 

@@ -1,6 +1,6 @@
 #include "editors/store/StoreInfoDlg.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/TabHost.h"
 
@@ -15,7 +15,7 @@ void CStoreInfoDlg::AddTo(HWND host, const char* title, int templateId, const ch
 bool CStoreInfoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!lParam)
-        g_pMainFrame->Send(WM_COMMAND, wParam);
+        frame::Send(WM_COMMAND, wParam);
     return true;
 }
 

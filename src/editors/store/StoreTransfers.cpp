@@ -1,6 +1,6 @@
 #include "editors/store/StoreTransfers.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/Sites.h"
 #include "job/pictures/Dib.h"
 #include "platform/base/Clipboard.h"
@@ -47,13 +47,13 @@ bool CopyStoreSelectionToClipboard()
 {
     const std::optional<StoreImageRecord> image = StoreGetFirstSelected();
     g_Dib.Free();
-    return image && StoreReadImage({.dib = &g_Dib.m_hDib}, *image) && CopyDibToClipboard(*g_pMainFrame);
+    return image && StoreReadImage({.dib = &g_Dib.m_hDib}, *image) && CopyDibToClipboard(frame::Window());
 }
 
 void PasteClipboardToStore(const std::string& name, bool quiet)
 {
     const Bytes dib =
-        g_hPendingStoreDib.empty() ? GetFromClipboard(*g_pMainFrame, CF_DIB) : std::exchange(g_hPendingStoreDib, {});
+        g_hPendingStoreDib.empty() ? GetFromClipboard(frame::Window(), CF_DIB) : std::exchange(g_hPendingStoreDib, {});
     if (dib.empty())
         return;
     SYSTEMTIME now{};

@@ -3,19 +3,18 @@
 #include "app/AppState.h"
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/store/StoreBars.h"
 #include "platform/framework/bars/StatusBar.h"
 #include "platform/store/Store.h"
 #include "playout/shotbox/ShotBoxBar.h"
-#include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/JobList.h"
 
 namespace {
 
 void ShowNumberInShotBox(int number)
 {
-    g_pMainFrame->m_wndShotBoxBar->Send(WM_COMMAND, ID_SHOT_SHOW_NUMBER, number);
+    bars::ShotBox().ShowImageNumber(number);
 }
 
 } // namespace
@@ -28,10 +27,10 @@ bool StoreView::Create(DWORD style, const RECT& rect, HWND parent)
         return false;
     g_pStoreView = this;
     SetWindowText(m_hWnd, "Digital Store");
-    const CStoreInfoBar& pages = *g_pMainFrame->m_wndStoreInfoBar;
-    StoreSetToolbarParam(*g_pMainFrame->m_wndPageBar);
-    StoreSetStatus(*g_pMainFrame->m_wndStatusBar);
-    StoreSetDialogParam(m_hWnd, pages.m_keyInfoPage, *g_pMainFrame->m_wndJobList);
+    const CStoreInfoBar& pages = bars::StoreInfo();
+    StoreSetToolbarParam(bars::StoreFolio());
+    StoreSetStatus(bars::Status());
+    StoreSetDialogParam(m_hWnd, pages.m_keyInfoPage, bars::JobList());
     StoreSetTabbedParam(pages.m_memoPage, pages.m_imageInfoPage);
     StoreReSize(ClientRect().right, ClientRect().bottom);
     m_bStoreReady = true;
@@ -40,8 +39,7 @@ bool StoreView::Create(DWORD style, const RECT& rect, HWND parent)
 
 void StoreView::OnInitialUpdate()
 {
-    g_apEditorBar[WORKSPACE_STORE] =
-        std::make_unique<CEditorBar>(g_pMainFrame->m_wndStoreInfoBar->m_keyInfoPage, m_hWnd);
+    g_apEditorBar[WORKSPACE_STORE] = std::make_unique<CEditorBar>(bars::StoreInfo().m_keyInfoPage, m_hWnd);
 }
 
 void StoreView::OnDestroy()
@@ -69,7 +67,7 @@ bool StoreView::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT id = LOWORD(wParam);
     if (id < ID_STORE_THUMBNAIL_FIRST || id > ID_STORE_THUMBNAIL_LAST)
         return (m_bStoreReady && StoreOnCommand(wParam, lParam)) || CFormView::OnCommand(wParam, lParam);
-    if (g_chEdition == 'C' && g_pMainFrame->m_wndShotBoxBar->IsVisible()) {
+    if (g_chEdition == 'C' && bars::ShotBox().IsVisible()) {
         const std::vector<StoreImageRecord> shown = StoreGetArray();
         if (const std::size_t index = id - ID_STORE_THUMBNAIL_FIRST; index < shown.size())
             ShowNumberInShotBox(shown[index].number);

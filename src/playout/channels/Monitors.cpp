@@ -1,6 +1,6 @@
 #include "playout/channels/Monitors.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/events/RollEvent.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/WindowTools.h"
@@ -37,7 +37,7 @@ void ShowOrClearMonitor(HWND monitor, const CRollEvent& event)
 void ShowOnProgramMonitors(const CRollEvent& event)
 {
     const int channels = event.Value(FIELD_CHANNELS);
-    CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    CProgramChannelBar& bar = bars::ProgramChannels();
     for (int channel = 0; channel < CProgramChannelBar::MAX_CHANNELS; ++channel) {
         if ((channels ? channels : 1) & 1 << channel)
             ShowOnMonitor(bar.Monitor(channel), event);
@@ -50,7 +50,7 @@ void ShowEventPicture(const CRollEvent& event, int mode)
     const CRunPanel* panel = EnabledRunPanel();
     if (panel && panel->m_run.liveUpdate && mode >= TAKE_MODE_PREVIEW && mode <= TAKE_MODE_RUNJOB)
         ShowOnMonitor(panel->Item(IDC_RUN_MONITOR), event);
-    const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    const CProgramChannelBar& bar = bars::ProgramChannels();
     if (bar.IsPreviewing())
         ShowOnMonitor(bar.Monitor(0), event);
 }

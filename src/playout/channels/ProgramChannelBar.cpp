@@ -5,7 +5,7 @@
 #include "app/Edition.h"
 #include "app/bars/EditDialogBar.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/store/StoreBars.h"
@@ -92,8 +92,8 @@ SIZE CProgramChannelBar::CalcFixedLayout(bool)
 {
     if (!std::exchange(m_bLaidOut, true))
         LayoutControls();
-    const CDialogBar* editBar = g_pMainFrame->m_wndEditDialogBar.get();
-    const CDialogBar* neighbour = g_chEdition == 'C' ? g_pMainFrame->m_wndStoreInfoBar.get() : editBar;
+    const CDialogBar* editBar = &bars::EditDialog();
+    const CDialogBar* neighbour = g_chEdition == 'C' ? &bars::StoreInfo() : editBar;
     const int height = editBar->HasWindow() ? neighbour->m_sizeDefault.cy : LONE_HEIGHT;
     return {BarWidth(), std::max<int>(height, RectInParent(Item(IDC_CHANNEL_CLEAR)).bottom + 2)};
 }
@@ -165,15 +165,15 @@ void CProgramChannelBar::SetExpanded(bool expanded)
 {
     m_bExpanded = expanded;
     LayoutControls();
-    const CControlBar* attributes = g_pMainFrame->GetAttributeBar();
+    const CControlBar* attributes = bars::Attributes();
     if (IsFloating()) {
-        const RECT frame = WindowRectOf(GetAncestor(m_hWnd, GA_ROOT));
-        g_pMainFrame->FloatControlBar(this, {frame.left, frame.top});
+        const RECT window = WindowRectOf(GetAncestor(m_hWnd, GA_ROOT));
+        frame::FloatBar(*this, {window.left, window.top});
     }
     else if (attributes && attributes->IsDocked()) {
-        g_pMainFrame->RedockBottomBars();
+        frame::RedockBottomBars();
     }
-    g_pMainFrame->RecalcLayout();
+    frame::RecalcLayout();
 }
 
 void CProgramChannelBar::SelectChannel(UINT id)
@@ -182,8 +182,7 @@ void CProgramChannelBar::SelectChannel(UINT id)
         return;
     m_nChannel = static_cast<int>(id - IDC_CHANNEL_FIRST);
     m_nChannelMask = 1 << m_nChannel;
-    if (const CShotBoxBar& shotBox = *g_pMainFrame->m_wndShotBoxBar; shotBox.HasWindow())
-        CheckRadioButton(shotBox, IDC_SHOT_CHANNEL_1, IDC_SHOT_CHANNEL_3, IDC_SHOT_CHANNEL_1 + m_nChannel);
+    bars::ShotBox().ShowChannel(m_nChannel);
     if (!HasWindow())
         return;
     CheckRadioButton(m_hWnd, IDC_CHANNEL_FIRST, IDC_CHANNEL_LAST, static_cast<int>(id));
@@ -194,7 +193,7 @@ void CProgramChannelBar::OnChannelPanel(UINT id)
 {
     SelectChannel(id - IDC_CHANNEL_MONITOR_FIRST + IDC_CHANNEL_FIRST);
     if (GetCurrentEvent())
-        g_pMainFrame->Send(WM_COMMAND, ID_TAKE_TO_VIDEO);
+        frame::Send(WM_COMMAND, ID_TAKE_TO_VIDEO);
 }
 
 namespace {
@@ -291,5 +290,5 @@ void CProgramChannelBar::PlayDroppedImage(const StripDropInfo& drop)
         return;
     const int channel = m_bExpanded ? ChannelOfDrop(drop).value_or(m_nChannel) : m_nChannel;
     const ScopedValue target{m_nChannelMask, 1 << channel};
-    g_pMainFrame->m_wndJobList->PlayStoreImage(IsPreviewing() ? PLAY_STORE_PREVIEW : SNC_TAKESTORE, *image);
+    bars::JobList().PlayStoreImage(IsPreviewing() ? PLAY_STORE_PREVIEW : SNC_TAKESTORE, *image);
 }

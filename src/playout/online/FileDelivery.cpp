@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -49,7 +49,7 @@ void HandListToFrame(const std::vector<RenderedFile>& files)
     g_pszOnlineFileList = g_szJobPath;
     for (const RenderedFile& file : files)
         g_pszOnlineFileList += ',' + file.path;
-    g_pMainFrame->Post(WM_COMMAND, ID_HAND_OVER_FILE_LIST);
+    frame::Post(WM_COMMAND, ID_HAND_OVER_FILE_LIST);
 }
 
 } // namespace

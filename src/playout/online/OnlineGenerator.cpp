@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/WindowUtilities.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -50,7 +50,7 @@ CRollEvent* FirstPlayableFrom(const CEventGroup* group)
 class COnlineSaveDlg : public CDialog {
 public:
     explicit COnlineSaveDlg(GeneratorMode mode)
-        : CDialog{mode == GeneratorMode::RenderForSave ? "ONLINE_SAVING" : "ONLINE_SAVE", *g_pMainFrame}
+        : CDialog{mode == GeneratorMode::RenderForSave ? "ONLINE_SAVING" : "ONLINE_SAVE", frame::Window()}
     {
     }
     ~COnlineSaveDlg() override { Repost(m_heldCommands); }
@@ -205,8 +205,8 @@ CRollEvent* COnlineSaveDlg::NextAfter(CRollEvent& event) const
 
     event.m_pGroup->SetExpanded(true);
     MakeEventCurrent(&event);
-    const ScopedValue quiet{g_pMainFrame->m_bQuietLoad, true};
-    g_pMainFrame->OnLogEvent();
+    const ScopedValue quiet{frame::QuietLoad(), true};
+    frame::LogEvent();
     CRollEvent* logged = ItemOrFirstPlayable(GetCurrentEvent());
     return logged == &event ? nullptr : logged;
 }

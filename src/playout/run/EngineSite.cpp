@@ -2,7 +2,7 @@
 // host link and the frame.
 #include "app/AppState.h"
 #include "app/WindowUtilities.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/host/HostLink.h"
 #include "playout/channels/Monitors.h"
 #include "playout/channels/ProgramChannelBar.h"
@@ -34,7 +34,7 @@ int ReadoutId(RunReadout readout)
 
 CJobList& Strip()
 {
-    return *g_pMainFrame->m_wndJobList;
+    return bars::JobList();
 }
 
 class EngineSite final : public PlayoutSite {
@@ -87,7 +87,7 @@ public:
         Strip().RefreshTiles();
         if (fromHeader)
             return;
-        CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+        CProgramChannelBar& bar = bars::ProgramChannels();
         if (g_pEventListPanel) {
             ShowStripItemInList();
         }

@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/events/EventGroup.h"
@@ -175,14 +175,14 @@ void CRunPanel::OnStop()
     StopBoard();
     FocusSearchEdit(false);
     if (!DeliversOnlineFiles())
-        g_pMainFrame->m_wndEditorToolBar->EnableButton(ID_PLAY_DIRECT, true);
+        bars::EditorTools().EnableButton(ID_PLAY_DIRECT, true);
     ReleaseStore(m_run.storeHeld);
 }
 
 void CRunPanel::OnStopAndClose()
 {
     OnStop();
-    SendMessageA(g_pMainFrame->m_hwndSequencerTabs, TKM_TABSELECT, EVENT_EDITOR_TAB, TRUE);
+    SendMessageA(bars::SequencerTabs(), TKM_TABSELECT, EVENT_EDITOR_TAB, TRUE);
 }
 
 void CRunPanel::Abort()

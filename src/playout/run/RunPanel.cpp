@@ -1,7 +1,7 @@
 // The Run page: its window, keys and commands.
 #include "playout/run/RunPanel.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/board/Zrp.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/TabHost.h"
@@ -79,7 +79,7 @@ void OnPageCommand(WPARAM wParam, LPARAM lParam)
     if (LOWORD(wParam) == IDCANCEL)
         g_pRunPanel->Abort();
     else
-        g_pMainFrame->Send(WM_COMMAND, wParam, lParam);
+        frame::Send(WM_COMMAND, wParam, lParam);
 }
 
 } // namespace
@@ -192,7 +192,7 @@ void CRunPanel::ShowText(int id, const std::string& text) const
 INT_PTR CALLBACK RunPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        AttachPage(*g_pMainFrame->m_dlgRunPanel, page);
+        AttachPage(bars::RunPanel(), page);
         return FALSE;
     }
     if (!g_pRunPanel)

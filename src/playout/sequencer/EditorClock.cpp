@@ -2,7 +2,7 @@
 #include "playout/sequencer/EventEditDlg.h"
 
 #include "app/Edition.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/ControlIds.h"
 #include "job/list/JobGroups.h"
 #include "platform/toolkit/MessageBox.h"
@@ -48,7 +48,7 @@ void CEventEditDlg::OnLiveClock()
         PresetClock();
     CommitTyping();
     if (GetFocus() == Item(IDC_CLOCK_EDIT))
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     SetTimer(m_hWnd, CLOCK_TIMER, CLOCK_PERIOD_MS, LiveClockTimerProc);
 }
 
@@ -84,7 +84,7 @@ void CEventEditDlg::SetTimeFromClock(FieldKind kind, int editId)
     if (event && !IsTimedTrigger(event->m_pGroup->Trigger()))
         return;
     if (event && kind == FIELD_IN && StartsTooEarly(*event, time)) {
-        ToolkitMessageBox(*g_pMainFrame, "You cannot set the start time to occur before the previous item's end time",
+        ToolkitMessageBox(frame::Window(), "You cannot set the start time to occur before the previous item's end time",
                           GetProductTitle(), MB_ICONWARNING);
         return;
     }

@@ -4,7 +4,7 @@
 #include "app/Commands.h"
 #include "app/Configuration.h"
 #include "app/Edition.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/ControlIds.h"
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
@@ -140,7 +140,7 @@ void CEventEditDlg::OnAnimationSource()
         StoreFieldInSelection(FIELD_SOURCE);
         return;
     }
-    ToolkitMessageBox(*g_pMainFrame, refusal, GetProductTitle(), MB_ICONWARNING);
+    ToolkitMessageBox(frame::Window(), refusal, GetProductTitle(), MB_ICONWARNING);
     ShowCurrentRowInEditor();
 }
 

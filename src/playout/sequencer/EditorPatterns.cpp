@@ -1,7 +1,7 @@
 // The 32 effect buttons: a page's patterns, or the registry's effects for a DVE or switcher event.
 #include "playout/sequencer/EventEditDlg.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/ControlIds.h"
 #include "job/fields/EditorControls.h"
@@ -35,7 +35,7 @@ std::optional<ChosenEffect> ChooseEffect(WORD category, UINT button)
         return ChosenEffect{position, PATTERN_FIRST_DVE + position - 1, std::move(*item)};
     }
     RegistryRequest request;
-    if (RegistryShowDialog(*g_pMainFrame, category, RDF_PICKER, &request) != TRUE)
+    if (RegistryShowDialog(frame::Window(), category, RDF_PICKER, &request) != TRUE)
         return std::nullopt;
     const ScopeExit release{[&] { RegistryReleaseData(request); }};
     const ByteView data{static_cast<const std::uint8_t*>(request.data), static_cast<size_t>(request.size)};

@@ -2,7 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/ResourceIds.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "platform/toolkit/TabHost.h"
@@ -53,9 +53,9 @@ void OnPageCommand(WPARAM wParam, LPARAM lParam)
     if (LOWORD(wParam) == ID_PAGE_ENTER) {
         const ScopedValue toWholeSelection{g_pSeqEventEdit->m_bSelectionOnly, true};
         g_pSeqEventEdit->OnFieldChanged(GetFocus());
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     }
-    g_pMainFrame->Send(WM_COMMAND, wParam, lParam);
+    frame::Send(WM_COMMAND, wParam, lParam);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The event list's window: its life, its scrolling and its current line.
 #include "playout/sequencer/EventListPanel.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
@@ -11,7 +11,6 @@
 #include "playout/sequencer/EventEditDlg.h"
 #include "playout/sequencer/SequencerIds.h"
 #include "playout/shotbox/ShotBoxBar.h"
-#include "playout/shotbox/ShotBoxIds.h"
 
 #include <algorithm>
 
@@ -229,6 +228,6 @@ void CEventListPanel::TellFollowers() const
 {
     if (g_nWorkspace == WORKSPACE_SEQUENCER && g_pRunPanel)
         g_pRunPanel->SelectCurrentEvent();
-    if (g_chEdition == 'C' && g_pMainFrame->m_wndShotBoxBar->IsShown())
-        g_pMainFrame->m_wndShotBoxBar->Send(WM_COMMAND, ID_SHOT_SHOW_NUMBER);
+    if (g_chEdition == 'C' && bars::ShotBox().IsShown())
+        bars::ShotBox().ShowImageNumber();
 }

@@ -2,7 +2,7 @@
 #include "playout/sequencer/EventListPanel.h"
 
 #include "app/AppState.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/RowStyle.h"
@@ -42,7 +42,7 @@ void CEventListPanel::OnLButtonDown(UINT flags, POINT point)
     current->ShowInEditor(selected);
     // The keys must come to the sequencer even when the cell has no control to give them to.
     if (g_pSeqEventEdit->IsShown())
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     if (selected == 1)
         hit->m_pGroup->SelectFieldAt(hit->m_nIndex, point);
     // A click on its arrow has opened or closed the group.

@@ -4,7 +4,7 @@
 #include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/sequencer/EventEditDlg.h"
 #include "playout/sequencer/EventListPanel.h"
@@ -51,9 +51,9 @@ bool CRollContainerDlg::OnEraseBkgnd(HDC /*dc*/)
 void RollView::OnInitialUpdate()
 {
     g_pRollView = this;
-    if (!g_pMainFrame->m_pRollList)
-        g_pMainFrame->m_pRollList = std::make_unique<CRollContainerDlg>(m_hWnd);
-    MoveWindowTo(*g_pMainFrame->m_pRollList, ClientRect());
+    if (!frame::RollList())
+        frame::RollList() = std::make_unique<CRollContainerDlg>(m_hWnd);
+    MoveWindowTo(*frame::RollList(), ClientRect());
 }
 
 void RollView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -68,8 +68,8 @@ void RollView::OnActivateView(bool activate, CView* activated, CView* deactivate
 
 void RollView::OnSize(UINT /*type*/, int cx, int cy)
 {
-    if (g_pMainFrame->m_pRollList)
-        MoveWindowTo(*g_pMainFrame->m_pRollList, {0, 0, cx, cy});
+    if (frame::RollList())
+        MoveWindowTo(*frame::RollList(), {0, 0, cx, cy});
 }
 
 bool RollView::OnEraseBkgnd(HDC /*dc*/)

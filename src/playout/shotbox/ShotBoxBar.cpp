@@ -1,6 +1,7 @@
 #include "playout/shotbox/ShotBoxBar.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
+#include "job/Environment.h"
 #include "job/events/RollEvent.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
@@ -9,6 +10,7 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/store/StripNotify.h"
 #include "playout/channels/ProgramChannelBar.h"
+#include "playout/shotbox/ShotBoxIds.h"
 
 #include <algorithm>
 
@@ -95,7 +97,7 @@ void CShotBoxBar::OnInitDialog()
 // The channel can also be chosen on the program-channel bar and by automation.
 void CShotBoxBar::OnUpdateCmdUI()
 {
-    const int selected = IDC_SHOT_CHANNEL_1 + g_pMainFrame->m_wndProgramStrips->m_nChannel;
+    const int selected = IDC_SHOT_CHANNEL_1 + bars::ProgramChannels().m_nChannel;
     if (!IsDlgButtonChecked(m_hWnd, selected))
         CheckRadioButton(m_hWnd, IDC_SHOT_CHANNEL_1, IDC_SHOT_CHANNEL_3, selected);
 }
@@ -116,7 +118,7 @@ void CShotBoxBar::UpdateControls()
 bool CShotBoxBar::OnKey(WPARAM key)
 {
     if (key == VK_ESCAPE)
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
     const KeyCommand* found = std::ranges::find(KEYS, key, &KeyCommand::key);
     if (found == std::end(KEYS))
         return false;
@@ -184,7 +186,7 @@ void CShotBoxBar::OnButton(UINT id, LPARAM lParam)
 void CShotBoxBar::SelectChannel(UINT id)
 {
     const UINT button = std::min(id, LastChannelButton());
-    g_pMainFrame->m_wndProgramStrips->SelectChannel(IDC_CHANNEL_FIRST + button - IDC_SHOT_CHANNEL_1);
+    bars::ProgramChannels().SelectChannel(IDC_CHANNEL_FIRST + button - IDC_SHOT_CHANNEL_1);
     CheckRadioButton(m_hWnd, IDC_SHOT_CHANNEL_1, IDC_SHOT_CHANNEL_3, static_cast<int>(button));
     FocusNumber(true);
 }
@@ -226,4 +228,101 @@ void CShotBoxBar::FocusNumber(bool selectAll) const
         SetFocus(Item(IDC_SHOT_NUMBER));
     if (selectAll)
         SendMessage(Item(IDC_SHOT_NUMBER), EM_SETSEL, 0, -1);
+}
+
+UINT CShotBoxBar::TemplateId()
+{
+    return IDD_SHOT_BOX;
+}
+
+bool CShotBoxBar::EnterNumber(const std::string& text)
+{
+    return HasWindow() && SetDlgItemText(m_hWnd, IDC_SHOT_NUMBER, text.c_str());
+}
+
+bool CShotBoxBar::EnterPreset(int preset, const std::string& text)
+{
+    constexpr int PRESETS = IDC_SHOT_PRESET_LAST - IDC_SHOT_PRESET_FIRST + 1;
+    if (preset < 1 || preset > PRESETS || !EnterNumber(text))
+        return false;
+    SavePreset(IDC_SHOT_PRESET_FIRST + preset - 1);
+    return true;
+}
+
+bool CShotBoxBar::PostTake()
+{
+    return Post(WM_COMMAND, IDC_SHOT_TAKE);
+}
+
+bool CShotBoxBar::PostPreview()
+{
+    return Post(WM_COMMAND, IDC_SHOT_PREVIEW);
+}
+
+void CShotBoxBar::PostPresetPress(UINT preset)
+{
+    // Unsigned, so that a wild number wraps rather than overflows.
+    Post(WM_COMMAND, IDC_SHOT_PRESET_FIRST - 1 + preset);
+}
+
+void CShotBoxBar::PostStep(int direction, bool wholePage)
+{
+    if (wholePage)
+        Post(WM_COMMAND, direction < 0 ? IDC_SHOT_SCROLL_UP : IDC_SHOT_SCROLL_DOWN);
+    else
+        Post(WM_COMMAND, direction < 0 ? ID_SHOT_STEP_BACK : ID_SHOT_STEP_FORWARD);
+}
+
+void CShotBoxBar::PostMoveStoreLines(int lines)
+{
+    Post(WM_COMMAND, ID_SHOT_MOVE_LINES, lines);
+}
+
+void CShotBoxBar::FindNumberSilently()
+{
+    Send(WM_COMMAND, IDC_SHOT_FIND, SHOT_FIND_SILENTLY);
+}
+
+void CShotBoxBar::ShowImageNumber(int number)
+{
+    Send(WM_COMMAND, ID_SHOT_SHOW_NUMBER, number);
+}
+
+void CShotBoxBar::FollowWorkspace()
+{
+    Send(WM_COMMAND, ID_SHOT_FOLLOW_WORKSPACE);
+}
+
+void CShotBoxBar::CheckStoreSource()
+{
+    if (HasWindow())
+        CheckDlgButton(m_hWnd, IDC_SHOT_SOURCE, BST_UNCHECKED);
+}
+
+bool CShotBoxBar::IsLearnChecked() const
+{
+    return HasWindow() && IsDlgButtonChecked(m_hWnd, IDC_SHOT_LEARN) == BST_CHECKED;
+}
+
+void CShotBoxBar::CheckLearn(bool learn)
+{
+    if (HasWindow())
+        CheckDlgButton(m_hWnd, IDC_SHOT_LEARN, learn ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CShotBoxBar::ShowChannel(int channel)
+{
+    if (HasWindow())
+        CheckRadioButton(m_hWnd, IDC_SHOT_CHANNEL_1, IDC_SHOT_CHANNEL_3, IDC_SHOT_CHANNEL_1 + channel);
+}
+
+bool CShotBoxBar::HasNumberFocus() const
+{
+    return HasWindow() && GetFocus() == Item(IDC_SHOT_NUMBER);
+}
+
+void CShotBoxBar::FocusNumberForTyping() const
+{
+    if (HasWindow())
+        FocusNumber(true);
 }

@@ -10,6 +10,7 @@
 #include "platform/store/Store.h"
 #include "platform/store/StripNotify.h"
 #include "platform/toolkit/MessageBox.h"
+#include "playout/shotbox/ShotBoxIds.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/list/JobGroups.h"
@@ -17,6 +17,7 @@
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/EventEditDlg.h"
+#include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"
 
@@ -57,7 +58,7 @@ void GoToItem(CRollEvent& item)
     if (!item.IsHeader())
         item.m_pGroup->SetExpanded(true);
     MakeEventCurrent(&item);
-    g_pMainFrame->m_wndJobList->RefreshTiles();
+    bars::JobList().RefreshTiles();
     RedrawEventList();
 }
 
@@ -116,7 +117,7 @@ void CShotBoxBar::RecallStill(Recall how, bool mayLearn)
     if (!image)
         return how == Recall::Enter ? ReportNotFound(NOT_FOUND) : void();
 
-    CJobList& strip = *g_pMainFrame->m_wndJobList;
+    CJobList& strip = bars::JobList();
     if (how == Recall::Take || how == Recall::Enter) {
         strip.PlayStoreImage(SNC_TAKESTORE, *image);
         ReadLearnButton();
@@ -158,13 +159,13 @@ void CShotBoxBar::ReadLearnButton()
 void CShotBoxBar::Learn(const StoreImageRecord& image)
 {
     if (g_nBoardType == BOARD_TYPE_5200 && g_bOnLine)
-        g_pMainFrame->ToggleOnLine();
+        frame::ToggleOnLine();
     CRollEvent* const previous = GetCurrentEvent();
     if (!previous || IsJobBusy())
         return;
     const CWaitCursor wait;
-    const ScopedValue internalEdit{g_pMainFrame->m_bQuietLoad, true};
-    CJobList& strip = *g_pMainFrame->m_wndJobList;
+    const ScopedValue internalEdit{frame::QuietLoad(), true};
+    CJobList& strip = bars::JobList();
     GoToItem(*previous);
     if (!std::exchange(m_bLearnFirst, false)) {
         strip.GoToNextItem(true, false);
@@ -176,7 +177,7 @@ void CShotBoxBar::Learn(const StoreImageRecord& image)
     ShowStripItemInList();
     strip.RefreshTiles();
     RedrawEventList();
-    g_pMainFrame->RefreshRunPanel();
+    frame::RefreshRunPanel();
 }
 
 void CShotBoxBar::FindStill(bool silently)

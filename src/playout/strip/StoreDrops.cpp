@@ -5,7 +5,7 @@
 #include "app/Commands.h"
 #include "app/Configuration.h"
 #include "app/dialogs/PacifyDlg.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/list/JobEvents.h"
@@ -101,8 +101,8 @@ void ShowChangedJob(CJobList& strip)
 {
     strip.RefreshTiles();
     RedrawEventList();
-    g_pMainFrame->RefreshRunPanel();
-    g_pMainFrame->UpdateTitle();
+    frame::RefreshRunPanel();
+    frame::UpdateTitle();
     if (CRollEvent* current = GetCurrentEvent())
         current->ShowInEditor();
 }
@@ -125,7 +125,7 @@ CGTAKEPARAMS TakeParamsOf(const StoreImageRecord& image, int channelMask)
 
 void ShowOnMonitors(const StoreImageRecord& image, bool taken)
 {
-    const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    const CProgramChannelBar& bar = bars::ProgramChannels();
     const UniqueBitmap thumbnail = StoreReadThumbnail(image);
     if (!thumbnail)
         return;
@@ -270,14 +270,14 @@ void CJobList::OnDropScrapbook(int code, LPARAM param)
     else if (tile)
         OnTileClicked(*tile);
     const ScopedValue busy{m_bBusy, true};
-    g_pMainFrame->OnScrapbookNotify(SBN_DROP, param);
+    frame::ScrapbookNotify(SBN_DROP, param);
     ShowChangedJob(*this);
 }
 
 void CJobList::NewJobFromStore()
 {
     const std::vector<StoreImageRecord> images = StoreGetSelected();
-    if (images.empty() || IsJobInUse() || !g_pMainFrame->OnFileNew())
+    if (images.empty() || IsJobInUse() || !frame::NewJob())
         return;
 
     const ScopedValue busy{m_bBusy, true};
@@ -321,14 +321,14 @@ void CJobList::FillCurrentEventFromStore(const StoreImageRecord& image, bool kee
 void CJobList::PlayStoreImage(int code, const StoreImageRecord& image)
 {
     if (IsCtrlShiftHeld()) {
-        g_pMainFrame->Send(WM_COMMAND, ID_CLEAR_OUTPUT);
+        frame::Send(WM_COMMAND, ID_CLEAR_OUTPUT);
         return;
     }
     const bool take = code == SNC_TAKESTORE;
     if (take && g_nBoardType == BOARD_TYPE_5200)
         StopBoard();
     if (take || code == PLAY_STORE_PREVIEW) {
-        const CGTAKEPARAMS params = TakeParamsOf(image, g_pMainFrame->m_wndProgramStrips->m_nChannelMask);
+        const CGTAKEPARAMS params = TakeParamsOf(image, bars::ProgramChannels().m_nChannelMask);
         if (!SendCGCommand(take ? CGCMD_LOADIMAGE : CGCMD_PREVIEWIMAGE, LiveRecord{params}))
             return;
     }

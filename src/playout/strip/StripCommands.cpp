@@ -3,7 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -127,7 +127,7 @@ void CJobList::OnTileClicked(int tile)
         if (g_nWorkspace == WORKSPACE_ANIMATION)
             SendEffectsCommand(CGCMD_REFRESH);
     }
-    g_pMainFrame->UpdateTitle();
+    frame::UpdateTitle();
     ShowStripItemInList();
     if (g_bLivePreview || IsCtrlShiftHeld())
         SetupEvent(GetCurrentEvent(), TAKE_MODE_PREVIEW);

@@ -1,6 +1,6 @@
 #include "playout/strip/StripEditing.h"
 
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/Environment.h"
@@ -17,7 +17,7 @@ void CommitEditors()
 void LeaveOnLineForEdit()
 {
     if (g_nBoardType == BOARD_TYPE_5200 && g_bOnLine)
-        g_pMainFrame->ToggleOnLine();
+        frame::ToggleOnLine();
 }
 
 bool IsCtrlShiftHeld()

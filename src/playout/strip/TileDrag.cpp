@@ -3,7 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/data/EditorDataCallbacks.h"
@@ -38,7 +38,7 @@ enum class Destination {
 // The channel, from 0, of a monitor or a channel button.
 std::optional<int> ChannelOf(HWND window)
 {
-    const CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    const CProgramChannelBar& bar = bars::ProgramChannels();
     for (int channel = 0; window && channel < std::min(g_nBoards, CProgramChannelBar::MAX_CHANNELS); ++channel) {
         if (window == bar.Monitor(channel) || window == bar.Item(IDC_CHANNEL_FIRST + channel))
             return channel;
@@ -79,7 +79,7 @@ void AddToScrapBook(CRollEvent& event)
 // The event goes out on that channel, whatever its own channels are.
 void PlayOnChannel(CRollEvent& event, int channel)
 {
-    CProgramChannelBar& bar = *g_pMainFrame->m_wndProgramStrips;
+    CProgramChannelBar& bar = bars::ProgramChannels();
     bar.SelectChannel(IDC_CHANNEL_FIRST + channel);
 
     const EventRef stillThere{&event};
@@ -203,9 +203,9 @@ void CJobList::OnLButtonUp(UINT flags, POINT point)
             DropOutside(*source, point);
     }
     RefreshTiles();
-    g_pMainFrame->RefreshRunPanel();
+    frame::RefreshRunPanel();
     if (g_nWorkspace == WORKSPACE_CG)
-        g_pMainFrame->FocusEditor();
+        frame::FocusEditor();
 }
 
 void CJobList::DropOnStrip(const Drag& drag, DropPosition drop)
@@ -233,7 +233,7 @@ void CJobList::DropOnStrip(const Drag& drag, DropPosition drop)
     MakeEventCurrent(placed);
     PassThroughEditors(*placed);
     RedrawEventList();
-    g_pMainFrame->UpdateTitle();
+    frame::UpdateTitle();
 }
 
 DropPosition CJobList::GetDropPosition(POINT screenPoint) const
