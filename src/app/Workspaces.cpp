@@ -25,7 +25,7 @@
 #include "platform/store/StoreIds.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/RollView.h"
+#include "playout/sequencer/list/RollView.h"
 #include "playout/shotbox/ShotBoxBar.h"
 
 #include <algorithm>

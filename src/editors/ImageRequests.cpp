@@ -17,8 +17,8 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/Pickers.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 namespace {
 

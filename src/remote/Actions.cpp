@@ -11,7 +11,7 @@
 #include "platform/board/Zrp.h"
 #include "platform/store/Store.h"
 #include "playout/run/RunPanel.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/RemoteControl.h"

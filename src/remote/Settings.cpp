@@ -16,7 +16,7 @@
 #include "platform/store/Store.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
-#include "playout/sequencer/RollView.h"
+#include "playout/sequencer/list/RollView.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/JobSettings.h"

@@ -13,7 +13,7 @@
 #include "platform/framework/views/View.h"
 #include "platform/grabber/Grabber.h"
 #include "platform/store/Store.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/effects/Effects.h"
 #include "platform/grabber/Grabber.h"
 #include "playout/run/RunPanel.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 void CommitActiveEditor()
 {

@@ -14,7 +14,7 @@
 #include "platform/board/Zrp.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
-#include "playout/sequencer/RollView.h"
+#include "playout/sequencer/list/RollView.h"
 #include "playout/take/Take.h"
 
 namespace {

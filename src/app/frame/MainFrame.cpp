@@ -26,9 +26,9 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
-#include "playout/sequencer/EventEditBar.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/RollView.h"
+#include "playout/sequencer/editor/EventEditBar.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/RollView.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 

@@ -20,7 +20,7 @@
 #include "playout/online/OnlineGenerator.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/take/ClockSource.h"
 #include "playout/take/Take.h"
 

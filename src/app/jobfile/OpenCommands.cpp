@@ -22,7 +22,7 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 namespace {
 

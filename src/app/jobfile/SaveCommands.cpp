@@ -24,7 +24,7 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/online/OnlineGenerator.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 namespace {
 

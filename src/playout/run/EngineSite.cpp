@@ -8,8 +8,8 @@
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/EventListPanel.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/PlayoutSite.h"
 

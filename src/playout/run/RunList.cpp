@@ -7,7 +7,7 @@
 #include "platform/base/Text.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/store/Store.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 #include "playout/take/ClockSource.h"
 
 #include <windowsx.h>

@@ -3,8 +3,8 @@
 #include "app/frame/MenuState.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 CRollEvent* ShownEvent()
 {

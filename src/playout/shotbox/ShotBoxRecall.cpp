@@ -16,7 +16,7 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"

@@ -15,7 +15,7 @@
 #include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/strip/StripEditing.h"
 #include "playout/take/Take.h"
 

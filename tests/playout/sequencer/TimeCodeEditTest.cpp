@@ -1,4 +1,4 @@
-#include "playout/sequencer/TimeCodeEdit.h"
+#include "playout/sequencer/time/TimeCodeEdit.h"
 
 #include <gtest/gtest.h>
 

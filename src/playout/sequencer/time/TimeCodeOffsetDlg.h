@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/framework/Dialog.h"
-#include "playout/sequencer/TimeCodeEdit.h"
+#include "playout/sequencer/time/TimeCodeEdit.h"
 
 // Edits the offset that play-out applies to the job's time-code triggers. OK stores it in the job.
 class CTimeCodeOffsetDlg : public CDialog {

@@ -5,7 +5,7 @@
 #include "job/fields/EventField.h"
 #include "job/time/TimeCode.h"
 #include "platform/framework/Dialog.h"
-#include "playout/sequencer/TimeCodeEdit.h"
+#include "playout/sequencer/time/TimeCodeEdit.h"
 
 #include <array>
 #include <memory>

@@ -1,5 +1,5 @@
 // The event list's looks: headings, rows and footer.
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include "job/ControlIds.h"
 #include "job/RowStyle.h"
@@ -9,7 +9,7 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/ToolkitFont.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/SequencerIds.h"
 
 #include <windowsx.h>

@@ -1,5 +1,5 @@
 // A copied event's own scrap-book entries, without which its paint images would go with the event it came from.
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include "job/events/RollEvent.h"
 #include "platform/scrapbook/Scrapbook.h"

@@ -1,4 +1,4 @@
-#include "playout/sequencer/RollView.h"
+#include "playout/sequencer/list/RollView.h"
 
 #include "app/AppState.h"
 #include "app/Commands.h"
@@ -6,8 +6,8 @@
 #include "app/bars/EditorBar.h"
 #include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/EventListPanel.h"
 #include "playout/sequencer/SequencerIds.h"
 
 bool RollDoc::OnNewDocument()

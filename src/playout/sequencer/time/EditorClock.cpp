@@ -1,5 +1,5 @@
 // The event editor's clock, from which the operator sets start and end times while watching the programme.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "app/Edition.h"
 #include "app/frame/Frame.h"

@@ -1,5 +1,5 @@
 // Which command does what in the event editor, and the commands of its option buttons.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "app/Commands.h"
 #include "app/Configuration.h"

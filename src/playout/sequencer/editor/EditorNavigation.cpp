@@ -1,10 +1,10 @@
 // The keys that move through the job and extend the selection. They stop on items and on collapsed groups.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The 32 effect buttons: a page's patterns, or the registry's effects for a DVE or switcher event.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
@@ -9,7 +9,7 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/PatternButtons.h"
+#include "playout/sequencer/effects/PatternButtons.h"
 #include "registry/RegistryManager.h"
 
 #include <algorithm>

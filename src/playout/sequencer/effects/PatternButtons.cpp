@@ -1,4 +1,4 @@
-#include "playout/sequencer/PatternButtons.h"
+#include "playout/sequencer/effects/PatternButtons.h"
 
 #include "job/ControlIds.h"
 #include "job/pictures/CellPictures.h"

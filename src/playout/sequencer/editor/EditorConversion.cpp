@@ -1,5 +1,5 @@
 // Choosing a transition, which decides what kind of event a row is and so may replace the selected events.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"

@@ -1,4 +1,4 @@
-#include "playout/sequencer/TimeCodeOffsetDlg.h"
+#include "playout/sequencer/time/TimeCodeOffsetDlg.h"
 
 #include "job/Environment.h"
 #include "job/JobState.h"

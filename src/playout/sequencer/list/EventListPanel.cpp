@@ -1,5 +1,5 @@
 // The event list's window: its life, its scrolling and its current line.
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include "app/frame/Frame.h"
 #include "job/JobState.h"
@@ -8,7 +8,7 @@
 #include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/SequencerIds.h"
 #include "playout/shotbox/ShotBoxBar.h"
 

@@ -1,4 +1,4 @@
-#include "playout/sequencer/TimeCodeEdit.h"
+#include "playout/sequencer/time/TimeCodeEdit.h"
 
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"

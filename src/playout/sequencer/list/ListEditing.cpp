@@ -1,5 +1,5 @@
 // Selecting rows with the mouse, and adding and deleting them.
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include "app/AppState.h"
 #include "app/frame/Frame.h"
@@ -13,7 +13,7 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/take/Take.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The sequencer's commands that change the shape of the job.
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "editors/cg/CGEditorProc.h"
 #include "editors/data/EditorDataCallbacks.h"
@@ -11,7 +11,7 @@
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 namespace {
 

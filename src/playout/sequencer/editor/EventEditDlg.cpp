@@ -1,4 +1,4 @@
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 #include "job/ControlIds.h"
 #include "job/list/JobGroups.h"

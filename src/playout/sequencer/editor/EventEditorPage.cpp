@@ -1,4 +1,4 @@
-#include "playout/sequencer/EventEditorPage.h"
+#include "playout/sequencer/editor/EventEditorPage.h"
 
 #include "app/Commands.h"
 #include "app/ResourceIds.h"
@@ -7,8 +7,8 @@
 #include "platform/base/Scope.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/EventEditDlg.h"
-#include "playout/sequencer/EventListPanel.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
+#include "playout/sequencer/list/EventListPanel.h"
 
 #include <windowsx.h>
 

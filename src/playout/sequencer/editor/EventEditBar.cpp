@@ -1,6 +1,6 @@
-#include "playout/sequencer/EventEditBar.h"
+#include "playout/sequencer/editor/EventEditBar.h"
 
-#include "playout/sequencer/EventEditDlg.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 
 bool CEventEditBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
