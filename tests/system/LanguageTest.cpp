@@ -520,12 +520,8 @@ TEST_F(Language, WorksWindowsAndButtons)
         {"get", "previewstatus", "", 1},
         // A template is chosen as the operator chooses it, from the tool bar of the CG workspace.
         {"set", "layout", "0"},
-        {"set", "window", "minimized"},
     });
     EXPECT_TRUE(IsChecked(FindControl(program.Window(ProgramWindow::ChannelBar), IDC_CHANNEL_FIRST + 1)));
-    EXPECT_EVENTUALLY(IsIconic(program.Frame()), TRUE);
-    program.Set("window", "foreground");
-    EXPECT_EVENTUALLY(IsIconic(program.Frame()), FALSE);
 
     // Live Update follows only the operator's click, so a client ticks the box alone.
     Say({{"set", "display", "on"}});
@@ -560,6 +556,13 @@ TEST_F(Language, WorksWindowsAndButtons)
     Read(m_path);
     EXPECT_TRUE(EqualsNoCase(getLayoutBackground(&FindEvent(1, 2)->m_pLayout), picture));
     EXPECT_NE(CGDLL_getLayoutText(&FindEvent(1, 2)->m_pLayout), "");
+
+    // Last: the window manager may still minimise the frame after it has been brought back, and a minimised frame
+    // lays out no bars.
+    Say({{"set", "window", "minimized"}});
+    EXPECT_EVENTUALLY(IsIconic(program.Frame()), TRUE);
+    program.Set("window", "foreground");
+    EXPECT_EVENTUALLY(IsIconic(program.Frame()), FALSE);
 }
 
 } // namespace
