@@ -16,7 +16,7 @@ CPacifyDlg* g_pPacifyDlg = nullptr;
 namespace {
 
 constexpr COLORREF METER_COLOUR = RGB(128, 128, 128);
-// The eye follows a meter no better at a higher rate, and in a long job a paint for every figure costs the operation
+// The eye follows a meter no better at a higher rate, and in a long job a new figure for every step costs the operation
 // more than the rest of its progress display.
 constexpr auto LEAST_PAINT_INTERVAL = std::chrono::milliseconds{50};
 
@@ -81,13 +81,14 @@ void CPacifyDlg::StepIt()
 void CPacifyDlg::ShowPosition()
 {
     const long long percent = std::clamp(m_position * 100LL / std::max(m_total, 1), 0LL, 100LL);
-    if (std::exchange(m_shownPercent, percent) == percent)
+    if (percent == m_shownPercent)
         return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_painted < LEAST_PAINT_INTERVAL)
+        return;
+    m_shownPercent = percent;
+    m_painted = now;
     const HWND meter = Item(IDC_PACIFY_METER);
     ShowProgressPercent(meter, static_cast<int>(percent), METER_COLOUR);
-    // The meter always holds the figure; the screen gets it when it is due, or when messages are served.
-    if (const auto now = std::chrono::steady_clock::now(); now - m_painted >= LEAST_PAINT_INTERVAL) {
-        m_painted = now;
-        UpdateWindow(meter);
-    }
+    UpdateWindow(meter);
 }
