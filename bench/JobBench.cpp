@@ -18,6 +18,8 @@ namespace {
 constexpr int FEW = 1'000;
 constexpr int MANY = 10'000;
 constexpr int RUNS = 3;
+// Opening is the quickest of the rows that a job gives, and so the one that a passing load upsets most.
+constexpr int OPENS = 5;
 const cg::View PAL{720, 576};
 
 // A file of the same records with nothing of ours around it.
@@ -98,7 +100,7 @@ Costs Measure(Program& program, const Records& records, int pages)
     WriteRecords(path, records);
     Costs costs{};
     std::vector<double> opens;
-    for (int run = 0; run < RUNS; ++run) {
+    for (int run = 0; run < OPENS; ++run) {
         program.Control("file", "new");
         const double before = KilobytesOf(program);
         opens.push_back(Milliseconds([&] { program.Control("file", "open", path); }));
@@ -127,7 +129,7 @@ void ReportAgainstSqlite(const Program& program, const Records& records, int pag
         DeleteFileA(path.c_str());
         PlainFile{path}.Write(records);
     });
-    const double read = MedianMilliseconds(RUNS, [&] { PlainFile{path}.Read(); });
+    const double read = MedianMilliseconds(OPENS, [&] { PlainFile{path}.Read(); });
     const std::string count = Format("%d,%03d", pages / 1000, pages % 1000);
     Report("Save " + count + " pages", costs.save, "ms", "plain SQLite", write, MOST_TIMES_PLAIN);
     Report("Open " + count + " pages", costs.open, "ms", "plain SQLite", read, MOST_TIMES_PLAIN);

@@ -33,23 +33,64 @@ double ExportMilliseconds(int pages)
     });
 }
 
-// At the job's end, where a walk from its start would cost most.
-double ScrollMilliseconds(int pages)
+// Each sample scrolls one line and paints the list at the job's end, where a walk from its start would cost most.
+class Scroller {
+public:
+    explicit Scroller(Program& program) : m_program{program} {}
+
+    void Open(const std::string& path, int pages)
+    {
+        m_program.Control("file", "open", path);
+        // A job that did not open would leave the other one to be measured twice.
+        if (LeadingInt(m_program.Get("total")) != pages)
+            throw std::runtime_error{"the job did not open"};
+        m_program.Command(ID_LAST_EVENT);
+    }
+
+    void Sample(std::vector<double>& samples)
+    {
+        const HWND list = GetParent(m_program.Item(IDC_LIST_SCROLL));
+        samples.push_back(Milliseconds([&] {
+            m_up = !m_up;
+            SendMessage(list, WM_VSCROLL, m_up ? SB_LINEUP : SB_LINEDOWN, 0);
+            SendMessage(list, WM_PAINT, 0, 0);
+        }));
+    }
+
+private:
+    Program& m_program;
+    bool m_up = false;
+};
+
+struct Scrolls {
+    double shortJob, longJob;
+};
+
+// Both jobs in one program, taken in turns, so that a change in the machine's load meets both alike.
+Scrolls ScrollMilliseconds(int shortPages, int longPages)
 {
+    constexpr int ROUNDS = 6;
+    constexpr int SAMPLES_PER_ROUND = 51;
     Program program;
-    MakeJob(pages);
-    SmallJob::Write(program.File("JOB.TLJ"));
+    const std::string shortJob = program.File("SHORT.TLJ");
+    const std::string longJob = program.File("LONG.TLJ");
+    MakeJob(shortPages);
+    SmallJob::Write(shortJob);
+    MakeJob(longPages);
+    SmallJob::Write(longJob);
     program.Start();
-    program.Control("file", "open", program.File("JOB.TLJ"));
     program.Command(ID_WORKSPACE_SEQUENCER);
-    program.Command(ID_LAST_EVENT);
-    const HWND list = GetParent(program.Item(IDC_LIST_SCROLL));
-    bool up = false;
-    return MedianMilliseconds(201, [&] {
-        up = !up;
-        SendMessage(list, WM_VSCROLL, up ? SB_LINEUP : SB_LINEDOWN, 0);
-        SendMessage(list, WM_PAINT, 0, 0);
-    });
+    Scroller scroller{program};
+    std::vector<double> shortSamples, longSamples;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (const auto& [path, pages, samples] :
+             {std::tuple{&shortJob, shortPages, &shortSamples}, {&longJob, longPages, &longSamples}}) {
+            scroller.Open(*path, pages);
+            for (int sample = 0; sample < SAMPLES_PER_ROUND; ++sample)
+                scroller.Sample(*samples);
+        }
+    }
+    return {Percentile(shortSamples, 0.5), Percentile(longSamples, 0.5)};
 }
 
 } // namespace
@@ -67,9 +108,9 @@ int main(int count, char** arguments)
     const auto scroll = [] {
         // A screenful costs the same whatever the job's length.
         constexpr double MOST_GROWTH = 1.5;
-        const double shortScroll = ScrollMilliseconds(SHORTEST_JOB_THAT_SCROLLS);
-        Report("scrolling and painting the event list, 10,000 events", ScrollMilliseconds(LONG_JOB), "ms", "50 events",
-               shortScroll, MOST_GROWTH);
+        const Scrolls scrolls = ScrollMilliseconds(SHORTEST_JOB_THAT_SCROLLS, LONG_JOB);
+        Report("scrolling and painting the event list, 10,000 events", scrolls.longJob, "ms", "50 events",
+               scrolls.shortJob, MOST_GROWTH);
     };
     return RunRows(count, arguments, {{"export", export10k}, {"event list", scroll}});
 }

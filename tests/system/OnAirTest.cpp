@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -353,6 +354,34 @@ TEST_F(OnAir, TheRunListHasALineOfTextForEveryEvent)
         EXPECT_EVENTUALLY(WindowText(program.Item(IDC_RUN_LABEL)), label);
         EXPECT_EQ(WindowText(program.Item(IDC_RUN_NUMBER)), number);
     }
+}
+
+// Off-line the run page is filled only once it is shown, so a job opened meanwhile has its own lines there, also when
+// it has as many as the job before.
+TEST_F(OnAir, TheRunListShowsTheJobOpenedWhileOffLine)
+{
+    OpenJob(TRIGGER_MANUAL);
+    program.Set("online", "off");
+    DeleteGroups();
+    AddGroup(TRIGGER_MANUAL);
+    std::vector<std::string> labels;
+    for (int page = 1; page <= PAGES; ++page)
+        labels.push_back(AddPage(Format("Other %d", page)).NameField()->GetName());
+    const std::string path = program.File("OTHER.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+    program.Set("online", "on");
+
+    // What follows each page's number, up to its in time.
+    const auto pageLabels = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& line : ListBoxLines(program.Item(IDC_RUN_LIST)) | std::views::drop(1)) {
+            const std::size_t label = line.find_first_not_of(' ', line.find(' '));
+            shown.push_back(line.substr(label, line.rfind('\t') - label));
+        }
+        return shown;
+    };
+    EXPECT_EVENTUALLY(pageLabels(), labels);
 }
 
 // Each label of the run panel fits its box on one line, in the panel's type, so none is wrapped out of sight.

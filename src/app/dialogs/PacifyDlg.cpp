@@ -8,6 +8,7 @@
 #include "platform/controls/KTButton.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 CPacifyDlg* g_pPacifyDlg = nullptr;
@@ -15,12 +16,14 @@ CPacifyDlg* g_pPacifyDlg = nullptr;
 namespace {
 
 constexpr COLORREF METER_COLOUR = RGB(128, 128, 128);
+// The eye follows a meter no better at a higher rate, and in a long job a new figure for every step costs the operation
+// more than the rest of its progress display.
+constexpr auto LEAST_PAINT_INTERVAL = std::chrono::milliseconds{50};
 
 void ShowProgressPercent(HWND meter, int percent, COLORREF colour)
 {
     SetCtlBarLevel(meter, colour, CTL_ALL_STATES, CtlLevelWord(percent));
     SetWindowText(meter, Format("%d%%", percent).c_str());
-    UpdateWindow(meter);
 }
 
 } // namespace
@@ -78,6 +81,14 @@ void CPacifyDlg::StepIt()
 void CPacifyDlg::ShowPosition()
 {
     const long long percent = std::clamp(m_position * 100LL / std::max(m_total, 1), 0LL, 100LL);
-    if (std::exchange(m_shownPercent, percent) != percent)
-        ShowProgressPercent(Item(IDC_PACIFY_METER), static_cast<int>(percent), METER_COLOUR);
+    if (percent == m_shownPercent)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_painted < LEAST_PAINT_INTERVAL)
+        return;
+    m_shownPercent = percent;
+    m_painted = now;
+    const HWND meter = Item(IDC_PACIFY_METER);
+    ShowProgressPercent(meter, static_cast<int>(percent), METER_COLOUR);
+    UpdateWindow(meter);
 }

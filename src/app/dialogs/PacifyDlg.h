@@ -2,6 +2,7 @@
 
 #include "platform/framework/Dialog.h"
 
+#include <chrono>
 #include <string>
 
 // The progress window of a long operation: a line of text and a meter. It is on screen, and is g_pPacifyDlg, for as
@@ -13,7 +14,8 @@ public:
 
     void SetMessage(const std::string& text);
     void SetProgress(int position, int total);
-    // One more item is done. Cheap: the meter is painted only when its figure changes.
+    // One more item is done. Cheap: the meter is painted only when its figure changes, and at most twenty times a
+    // second.
     void StepIt();
 
     bool OnInitDialog() override;
@@ -30,6 +32,7 @@ private:
     int m_position = 0;
     int m_total = 0;
     long long m_shownPercent = -1;
+    std::chrono::steady_clock::time_point m_painted{};
 };
 
 // The progress window that is on screen, or null.

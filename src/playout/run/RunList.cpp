@@ -104,9 +104,24 @@ std::string FreeMemoryText()
 
 void CRunPanel::FillEventList()
 {
+    // Off-line the page is disabled and out of sight, and in a long job its lines cost more than the rest of an open:
+    // they are made when the page is shown or when they are read.
+    FillEventList(!g_bOnLine && !IsShown());
+}
+
+void CRunPanel::FillEventList(bool putOff)
+{
     if (!HasWindow())
         return;
     RestartClock();
+    m_bLinesDue = putOff;
+    if (!putOff)
+        MakeLines();
+}
+
+void CRunPanel::MakeLines()
+{
+    m_bLinesDue = false;
     FillLines();
     SetDlgItemTextA(m_hWnd, IDC_RUN_FREE_MEMORY, FreeMemoryText().c_str());
     SelectCurrentEvent();
@@ -129,10 +144,13 @@ void CRunPanel::FillLines() const
     InvalidateRect(list, nullptr, TRUE);
 }
 
-// The page is filled again when it is shown; meanwhile a line must never stand for an event that is gone.
-void CRunPanel::KeepLinesWithJob() const
+// The page is filled again when it is shown; meanwhile a line must never stand for an event that is gone, nor for
+// one of the job before.
+void CRunPanel::KeepLinesWithJob()
 {
-    if (CountAllEvents() != ListBox_GetCount(Item(IDC_RUN_LIST)))
+    if (m_bLinesDue)
+        MakeLines();
+    else if (CountAllEvents() != ListBox_GetCount(Item(IDC_RUN_LIST)))
         FillLines();
 }
 
@@ -147,14 +165,17 @@ std::string CRunPanel::ListLine(int line) const
     return text;
 }
 
-void CRunPanel::SelectLine(int line) const
+void CRunPanel::SelectLine(int line)
 {
+    // Lines that are put off come with the current event's line selected; making them here would hold up a take.
+    if (m_bLinesDue)
+        return;
     KeepLinesWithJob();
     if (const HWND list = Item(IDC_RUN_LIST); ListBox_GetCurSel(list) != line)
         ListBox_SetCurSel(list, line);
 }
 
-void CRunPanel::SelectLineOf(const CRollEvent* event) const
+void CRunPanel::SelectLineOf(const CRollEvent* event)
 {
     if (event && event->m_pGroup)
         SelectLine(ListIndexOf(*event));
@@ -162,7 +183,7 @@ void CRunPanel::SelectLineOf(const CRollEvent* event) const
 
 void CRunPanel::SelectCurrentEvent()
 {
-    if (m_bSyncing)
+    if (m_bSyncing || m_bLinesDue)
         return;
     CRollEvent* current = GetCurrentRollEvent();
     const CRollEvent* item = ItemOrFirstPlayable(current);
@@ -170,8 +191,9 @@ void CRunPanel::SelectCurrentEvent()
     ShowSelectionInBoxes();
 }
 
-CRollEvent* CRunPanel::SelectedEvent() const
+CRollEvent* CRunPanel::SelectedEvent()
 {
+    KeepLinesWithJob();
     return EventFromListIndex(ListBox_GetCurSel(Item(IDC_RUN_LIST)));
 }
 
@@ -188,6 +210,7 @@ void CRunPanel::SyncSelection()
 
 bool CRunPanel::OnListKey(UINT key)
 {
+    KeepLinesWithJob();
     const int selected = ListBox_GetCurSel(Item(IDC_RUN_LIST));
     const int last = CountAllEvents() - 1;
     switch (key) {

@@ -121,7 +121,7 @@ void CRunPanel::ReleasePage()
 
 void CRunPanel::OnShown()
 {
-    FillEventList();
+    FillEventList(false);
     Post(WM_COMMAND, m_nSearchMode == SearchMode::Number ? IDC_RUN_BY_NUMBER : IDC_RUN_BY_LABEL);
 }
 

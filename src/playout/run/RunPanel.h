@@ -40,8 +40,8 @@ public:
     void FillEventList();
     void SelectCurrentEvent();
     // Selects the event's line, when it has one.
-    void SelectLineOf(const CRollEvent* event) const;
-    CRollEvent* SelectedEvent() const;
+    void SelectLineOf(const CRollEvent* event);
+    CRollEvent* SelectedEvent();
     // Makes the selected line's event the current one.
     void SyncSelection();
     // Moves the selection for Up, Down, Home and End. False for any other key.
@@ -75,10 +75,13 @@ private:
     void OnSelChangeEventList();
     void FindLine(const std::function<bool(std::string_view line)>& matches);
     // A line for each event of the job, headers included, whether their groups are expanded or not.
+    // Off-line the lines may be put off until they are wanted.
+    void FillEventList(bool putOff);
+    void MakeLines();
     void FillLines() const;
-    void KeepLinesWithJob() const;
+    void KeepLinesWithJob();
     std::string ListLine(int line) const;
-    void SelectLine(int line) const;
+    void SelectLine(int line);
     void ShowSelectionInBoxes();
     void EnableTakeButtons(bool enable) const;
     void TakeCurrent();
@@ -88,6 +91,7 @@ private:
     SearchMode m_nSearchMode = SearchMode::Number;
     bool m_bUpdatingBoxes = false; // the panel itself is writing the search boxes
     bool m_bSyncing = false;       // the list leads, and the job strip follows
+    bool m_bLinesDue = false;      // the job changed while the page was put off
     std::vector<std::unique_ptr<CWnd>> m_keyFilters;
 };
 
