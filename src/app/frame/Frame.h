@@ -102,6 +102,18 @@ bool& StandardBackground();
 bool IsDestroying();
 /// The size of the thumbnails that the CG editor makes for the job strip.
 SIZE ThumbSize();
+/// Their colour depth in bits.
+int ThumbDepth();
+/// A host editor may ask for other thumbnails.
+void SetThumbFormat(SIZE size, int depth);
+/// The host editor's window, and the font manager's, once they have made themselves known.
+HWND& HostWindow();
+HWND& PartnerWindow();
+/// Asks whether to save the open job and makes a new one, or opens the last one again.
+void NewOrReopenJob();
+void UpdateRecentJobMenus();
+/// The frame's accelerators and keys, as the frame itself would take the message. True when it was taken.
+bool TranslateFrameKey(MSG& message);
 /// When not empty, the file commands take this name instead of asking.
 std::string& RemoteFileName();
 /// A RemotePromptMode.

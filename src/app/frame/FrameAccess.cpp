@@ -217,6 +217,43 @@ SIZE frame::ThumbSize()
     return {Frame().m_nThumbWidth, Frame().m_nThumbHeight};
 }
 
+int frame::ThumbDepth()
+{
+    return Frame().m_nThumbDepth;
+}
+
+void frame::SetThumbFormat(SIZE size, int depth)
+{
+    Frame().m_nThumbWidth = size.cx;
+    Frame().m_nThumbHeight = size.cy;
+    Frame().m_nThumbDepth = depth;
+}
+
+HWND& frame::HostWindow()
+{
+    return Frame().m_hWndHost;
+}
+
+HWND& frame::PartnerWindow()
+{
+    return Frame().m_hWndPartner;
+}
+
+void frame::NewOrReopenJob()
+{
+    Frame().NewOrReopenJob();
+}
+
+void frame::UpdateRecentJobMenus()
+{
+    Frame().UpdateRecentJobMenus();
+}
+
+bool frame::TranslateFrameKey(MSG& message)
+{
+    return Frame().CMDIFrameWnd::PreTranslateMessage(&message);
+}
+
 std::unique_ptr<CGHostDlg>& frame::CGHostDialog()
 {
     return Frame().m_pCGHostDlg;

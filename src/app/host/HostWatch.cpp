@@ -1,7 +1,7 @@
 // The keep-alive, and the watch for peers that have gone without a word.
 #include "app/Messages.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/host/HostLink.h"
 #include "app/host/TitleExchange.h"
 #include "platform/base/Text.h"
@@ -45,13 +45,14 @@ bool IsKeepAliveDue(unsigned tick)
         return false;
     if (g_nOemState == OEM_GASTREL)
         return tick == 0;
-    const CMainFrame& frame = *g_pMainFrame;
-    return tick % TICKS_PER_KEEP_ALIVE == 0 && frame.IsShown() && IsWindowEnabled(frame) && IsChild(frame, GetFocus());
+    const HWND window = frame::Window();
+    return tick % TICKS_PER_KEEP_ALIVE == 0 && frame::IsShown() && IsWindowEnabled(window) &&
+           IsChild(window, GetFocus());
 }
 
 bool HasHostVanished(Clock::duration sinceAnnouncement)
 {
-    if (IsWindow(g_pMainFrame->m_hWndHost) || !g_apEditorBar[WORKSPACE_CG])
+    if (IsWindow(frame::HostWindow()) || !g_apEditorBar[WORKSPACE_CG])
         return false;
     const char* const prefix = HostTitlePrefix();
     return prefix ? !FindWindowByTitlePrefix(prefix) : sinceAnnouncement >= TIME_TO_ANSWER;
@@ -89,7 +90,7 @@ void OnHostLinkTick()
 
 void ForgetVanishedPartner()
 {
-    HWND& partner = g_pMainFrame->m_hWndPartner;
+    HWND& partner = frame::PartnerWindow();
     if (partner && !IsWindow(partner)) {
         partner = nullptr;
         CheckFontManagerItem(false);

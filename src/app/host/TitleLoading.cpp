@@ -1,7 +1,7 @@
 // Titles on their way from the host editor into the job.
 #include "app/AppState.h"
 #include "app/bars/EditorBar.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "app/frame/MenuState.h"
 #include "app/host/HostFormats.h"
 #include "app/host/HostLink.h"
@@ -49,10 +49,9 @@ void ShowStandardBackground()
 void TakeSizes(const HostRequestBlock& request)
 {
     const auto given = [](int value, int otherwise) { return value != 0 ? value : otherwise; };
-    CMainFrame& frame = *g_pMainFrame;
-    frame.m_nThumbWidth = given(request.thumbWidth, frame.m_nThumbWidth);
-    frame.m_nThumbHeight = given(request.thumbHeight, frame.m_nThumbHeight);
-    frame.m_nThumbDepth = given(request.thumbDepth, frame.m_nThumbDepth);
+    const SIZE thumb = frame::ThumbSize();
+    frame::SetThumbFormat({given(request.thumbWidth, thumb.cx), given(request.thumbHeight, thumb.cy)},
+                          given(request.thumbDepth, frame::ThumbDepth()));
     g_nLayoutWidth = given(request.frameWidth, g_nHorzResolution);
     g_nLayoutHeight = given(request.frameHeight, g_nVertResolution);
     SendLayoutParams();

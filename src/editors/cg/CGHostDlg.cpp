@@ -8,7 +8,7 @@
 #include "app/bars/PaletteBars.h"
 #include "app/children/VideoFit.h"
 #include "app/children/WorkspaceFrame.h"
-#include "app/frame/MainFrame.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostIds.h"
 #include "editors/cg/EditorGlue.h"
@@ -68,17 +68,17 @@ RECT EditorPlace(const RECT& client)
     return RectAt(maximised ? POINT{(room.cx - size.cx) / 2, (room.cy - size.cy) / 2} : POINT{}, size);
 }
 
-void BeginFirstJob(CMainFrame& frame)
+void BeginFirstJob()
 {
-    frame.ClearChangeMarks();
-    frame.UpdateRecentJobMenus();
+    frame::ClearChangeMarks();
+    frame::UpdateRecentJobMenus();
     if (g_szJobPath.empty() && !FileExists(g_szStartFile))
-        frame.NewOrReopenJob();
+        frame::NewOrReopenJob();
 
-    frame.Post(WM_COMMAND, CGCMD_STARTED);
+    frame::Post(WM_COMMAND, CGCMD_STARTED);
     const bool startInStore = g_chEdition == 'C' && !g_apEditorBar[WORKSPACE_STORE];
-    frame.Post(WM_COMMAND, startInStore ? ID_WORKSPACE_STORE : ID_GO_CG);
-    frame.Post(WM_COMMAND, ID_EDITOR_STARTED);
+    frame::Post(WM_COMMAND, startInStore ? ID_WORKSPACE_STORE : ID_GO_CG);
+    frame::Post(WM_COMMAND, ID_EDITOR_STARTED);
 }
 
 } // namespace
@@ -108,27 +108,26 @@ void CGHostDlg::StartEditor()
 {
     if (g_apEditorBar[WORKSPACE_CG])
         return;
-    CMainFrame& frame = *g_pMainFrame;
     g_apEditorBar[WORKSPACE_CG] = std::make_unique<CEditorBar>(bars::CGPalette());
     if (!g_pFirstGroup)
         CreateFirstGroup();
     InitEditorDlls();
 
     if (!CreateEditorWindow()) {
-        ToolkitMessageBox(frame, "The CG editor could not be started.", GetProductTitle(), MB_OK);
-        frame.Post(WM_CLOSE);
+        ToolkitMessageBox(frame::Window(), "The CG editor could not be started.", GetProductTitle(), MB_OK);
+        frame::Post(WM_CLOSE);
         return;
     }
     bars::EditDialog().InitTabbedDialog();
     SendLayoutParams();
-    BeginFirstJob(frame);
+    BeginFirstJob();
 }
 
 bool CGHostDlg::CreateEditorWindow()
 {
-    CMainFrame& frame = *g_pMainFrame;
+    const HWND window = frame::Window();
     const HWND editor =
-        CG_Init(g_hInstance, m_hWnd, frame, GetMenu(frame), bars::CGTools(), bars::Status(), StartFlags());
+        CG_Init(g_hInstance, m_hWnd, window, GetMenu(window), bars::CGTools(), bars::Status(), StartFlags());
     if (!editor)
         return false;
     g_apEditorBar[WORKSPACE_CG]->m_hWndEditor = editor;
@@ -136,7 +135,7 @@ bool CGHostDlg::CreateEditorWindow()
     m_bEditorStarted = true;
     PlaceEditor();
     ShowWindow(editor, SW_SHOWNORMAL);
-    frame.FocusEditor();
+    frame::FocusEditor();
     return true;
 }
 
@@ -177,7 +176,7 @@ bool CGHostDlg::HasEditorWindow()
 // a new line with it; the editor is offered every other key, and what it does not use goes on to its window.
 bool CGHostDlg::RouteKey(MSG& message)
 {
-    if (g_pMainFrame->CMDIFrameWnd::PreTranslateMessage(&message))
+    if (frame::TranslateFrameKey(message))
         return true;
     if (message.wParam == VK_RETURN)
         return false;
