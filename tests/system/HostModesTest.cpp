@@ -113,6 +113,13 @@ TEST(HostModeGastrel, ExitReleasesTheButtonAtTheEleventhPlace)
     // The frame may be hidden for a moment before the exit is served, so the release is waited for as well.
     EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), FALSE);
     EXPECT_EVENTUALLY(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0);
+    // The hidden program goes on serving its messages, and their idle time must not press the button again.
+    constexpr int QUEUED_ROUNDS = 20;
+    for (int round = 0; round < QUEUED_ROUNDS; ++round) {
+        PostMessage(program.Frame(), WM_NULL, 0, 0);
+        ASSERT_TRUE(Answers(program.Frame()));
+        ASSERT_EQ(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0) << "round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, HostModes, testing::ValuesIn(MODES),

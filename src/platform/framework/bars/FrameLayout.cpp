@@ -165,6 +165,10 @@ void CFrameWnd::OnIdleUpdate()
 {
     if (m_bLayoutDelayed)
         RecalcLayout();
+    // A hidden frame's bars show nobody anything; they take the state of their commands again once it is shown, and
+    // until then keep what the program last set on them, as the button that Exit releases.
+    if (!IsWindowVisible(m_hWnd))
+        return;
     for (CControlBar* bar : std::vector{m_bars}) {
         if (bar->IsVisible())
             bar->OnUpdateCmdUI();
