@@ -120,6 +120,11 @@ TEST(HostModeGastrel, ExitReleasesTheButtonAtTheEleventhPlace)
         ASSERT_TRUE(Answers(program.Frame()));
         ASSERT_EQ(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0), 0) << "round " << round;
     }
+    // Shown again, the bars take the state of their commands once more.
+    host.Send(host.SHOW, 1);
+    EXPECT_EVENTUALLY(IsWindowVisible(program.Frame()), TRUE);
+    PostMessage(program.Frame(), WM_NULL, 0, 0);
+    EXPECT_EVENTUALLY(SendMessage(toolBar, TB_ISBUTTONCHECKED, COMMAND_LOGO, 0) != 0, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, HostModes, testing::ValuesIn(MODES),
