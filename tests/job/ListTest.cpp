@@ -201,7 +201,8 @@ TEST_F(List, ANameIsGivenByTheEventsKindWhenNoneIsGiven)
     EXPECT_EQ(MakeEvent(EVENT_SWITCHER)->NameField()->GetName(), "Stock SW");
 }
 
-// A client's time leaves the other end of the page where it is, and the page before then ends where it starts.
+// A client's time leaves the other end of the page where it is, and the page before then ends where it starts. A start
+// past the end keeps the wait and moves the end, and an end before the start drops the wait, as typing them does.
 TEST_F(List, ATimeSetByAClientLeavesTheOtherEndWhereItIs)
 {
     using Setting = std::pair<FieldKind, const char*>;
@@ -213,12 +214,17 @@ TEST_F(List, ATimeSetByAClientLeavesTheOtherEndWhereItIs)
          {"10:00:00:00", "10:00:10:00", "00:00:10:00", "10:00:00:00"}},
         {{{FIELD_OUT, "10:00:10:00"}, {FIELD_IN, "10:00:00:00"}, {FIELD_DURATION, "00:00:05:00"}},
          {"10:00:00:00", "10:00:05:00", "00:00:05:00", "10:00:00:00"}},
-        {{{FIELD_IN, "10:00:00:00"}}, {"10:00:00:00", "00:00:00:00", "00:00:00:00", "10:00:00:00"}},
+        {{{FIELD_IN, "10:00:00:00"}}, {"10:00:00:00", "10:00:02:10", "00:00:02:10", "10:00:00:00"}},
         {{{FIELD_DURATION, "00:00:03:00"}}, {"00:00:00:00", "00:00:03:00", "00:00:03:00", "00:00:00:00"}},
+        {{{FIELD_IN, "00:00:05:00"}}, {"00:00:05:00", "00:00:07:10", "00:00:02:10", "00:00:05:00"}},
+        {{{FIELD_IN, "10:00:00:00"}, {FIELD_OUT, "09:00:00:00"}},
+         {"10:00:00:00", "10:00:02:00", "00:00:02:00", "10:00:00:00"}},
     };
     for (const auto& [settings, times] : cases) {
         Build("ab");
         Page('a')->TimeField(FIELD_OUT)->Set(ParseTimeCode("00:00:02:00"));
+        Page('b')->SetValue(FIELD_FRAMES, 50);
+        Page('b')->SetValue(FIELD_WAIT, 10);
         for (const auto& [kind, time] : settings)
             Page('b')->TimeField(kind)->Set(ParseTimeCode(time));
         const auto shown = [](FieldKind kind, char page) { return FormatTimeCode(Page(page)->Value(kind)); };

@@ -203,8 +203,10 @@ TEST_F(Language, SettingsChangeTheCurrentEventAndMarkIt)
 }
 
 // A client's times, whatever the trigger: the start moves alone, so that the duration is what lies between it and the
-// end; the end and the duration each give the other; and the page before ends where this one starts. In the
-// sequencer the times of a timed group are worked out again from the lengths and waits, and keep what was set.
+// end; the end and the duration each give the other; and the page before ends where this one starts. A start past the
+// end moves the end with it, keeping the wait, and an end before the start puts it a length after the start, as
+// typing them does. In the sequencer the times of a timed group are worked out again from the lengths and waits, and
+// keep what was set.
 TEST_F(Language, TimesSetByAClientFollowFromEachOther)
 {
     const struct {
@@ -218,9 +220,12 @@ TEST_F(Language, TimesSetByAClientFollowFromEachOther)
         const char* out;
         const char* duration;
     } steps[]{
-        {"out", "10:00:10:00", "00:00:00:00", "10:00:10:00", "10:00:10:00"},
+        {"in", "00:00:05:00", "00:00:05:00", "00:00:07:00", "00:00:02:00"},
+        {"out", "10:00:10:00", "00:00:05:00", "10:00:10:00", "10:00:05:00"},
         {"in", "10:00:00:00", "10:00:00:00", "10:00:10:00", "00:00:10:00"},
         {"duration", "00:00:05:00", "10:00:00:00", "10:00:05:00", "00:00:05:00"},
+        {"in", "10:00:08:00", "10:00:08:00", "10:00:13:00", "00:00:05:00"},
+        {"out", "10:00:01:00", "10:00:08:00", "10:00:10:00", "00:00:02:00"},
     };
     program.Start();
     for (const auto& [trigger, module] : cases) {
@@ -228,7 +233,7 @@ TEST_F(Language, TimesSetByAClientFollowFromEachOther)
         DeleteGroups();
         AddGroup(trigger);
         AddPage("Alpha");
-        AddPage("Bravo");
+        AddPage("Bravo").SetValue(FIELD_FRAMES, 50);
         const std::string path = program.File(Format("TIMES %d.TLJ", trigger));
         Write(path);
         program.Control("file", "open", path);
@@ -245,7 +250,7 @@ TEST_F(Language, TimesSetByAClientFollowFromEachOther)
             EXPECT_EQ(FormatTimeCode(page.Value(FIELD_OUT)), out);
             EXPECT_EQ(FormatTimeCode(page.Value(FIELD_DURATION)), duration);
         }
-        EXPECT_EQ(FormatTimeCode(FindEvent(1, 2)->Value(FIELD_OUT)), "10:00:00:00");
+        EXPECT_EQ(FormatTimeCode(FindEvent(1, 2)->Value(FIELD_OUT)), "10:00:08:00");
     }
 }
 

@@ -79,29 +79,44 @@ void CTimeCodeField::Enter(PackedTimeCode time)
     CRollEvent& event = Event();
     if (!Change(NormalizeTimeCode(time)) || !HasAllTimeFields(event))
         return;
-    if (Kind() == FIELD_IN) {
-        DeriveEnd(event);
+    FollowAsTyped();
+    if (Kind() == FIELD_IN)
         EndPreviousAtStartOf(event);
+}
+
+void CTimeCodeField::Set(PackedTimeCode time)
+{
+    CRollEvent& event = Event();
+    const PackedTimeCode value = NormalizeTimeCode(time);
+    // Between a start past the end, or an end before the start, there is no time: their difference would come out
+    // as a wait of nearly an hour. Such a time is taken as the operator's typing takes it.
+    const bool crossesOtherEnd = (Kind() == FIELD_IN && value > event.Value(FIELD_OUT)) ||
+                                 (Kind() == FIELD_OUT && value < event.Value(FIELD_IN));
+    Change(value);
+    if (!HasAllTimeFields(event))
+        return;
+    if (crossesOtherEnd)
+        FollowAsTyped();
+    else {
+        if (Kind() == FIELD_DURATION)
+            event.SetValue(FIELD_OUT, TimeCodeAdd(event.Value(FIELD_IN), m_nValue));
+        LengthBetweenStartAndEnd(event);
     }
+    if (event.IsPlayable())
+        EndPreviousAtStartOf(event);
+}
+
+void CTimeCodeField::FollowAsTyped()
+{
+    CRollEvent& event = Event();
+    if (Kind() == FIELD_IN)
+        DeriveEnd(event);
     else if (Kind() == FIELD_DURATION)
         WaitOutDuration(event, FramesOf(event, FIELD_DURATION));
     else if (m_nValue < event.Value(FIELD_IN))
         WaitOutDuration(event, event.Value(FIELD_FRAMES));
     else
         WaitOutDuration(event, FramesOf(event, FIELD_OUT) - FramesOf(event, FIELD_IN));
-}
-
-void CTimeCodeField::Set(PackedTimeCode time)
-{
-    CRollEvent& event = Event();
-    Change(NormalizeTimeCode(time));
-    if (!HasAllTimeFields(event))
-        return;
-    if (Kind() == FIELD_DURATION)
-        event.SetValue(FIELD_OUT, TimeCodeAdd(event.Value(FIELD_IN), m_nValue));
-    LengthBetweenStartAndEnd(event);
-    if (event.IsPlayable())
-        EndPreviousAtStartOf(event);
 }
 
 void CTimeCodeField::Draw(RowCursor& row)

@@ -18,7 +18,8 @@ public:
     // ends the event before; a new end or duration goes into the wait, so that recalculating the job keeps it.
     void Enter(PackedTimeCode time);
     // Takes a time as a client sets it: a new start or end leaves the other where it is and the duration is what lies
-    // between them; a new duration moves the end. The event before then ends where this one starts.
+    // between them; a new duration moves the end. A start past the end or an end before the start is taken as if it
+    // were typed. The event before then ends where this one starts.
     void Set(PackedTimeCode time);
 
     void Draw(RowCursor& row) override;
@@ -27,6 +28,8 @@ private:
     void ValueToEditor(int mode) override;
     void ValueFromEditor() override;
     void SetEditorFocus() override;
+    // Moves the event's other times after this one as typing it does; all five time fields exist.
+    void FollowAsTyped();
     int ControlId() const;
     bool IsLocked() const { return Kind() != FIELD_IN && !m_bEditable; }
     bool MayBeTyped() const;
