@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 namespace {
 
 constexpr UINT COMMAND_SAVE = 103;
@@ -31,6 +35,29 @@ Pixel BehindThePage(Program& program)
 {
     const Picture editor = ScreenPicture(program.Window(ProgramWindow::CgEditor));
     return editor.Empty() ? PIXEL_CLEAR : editor.At(editor.width * 3 / 4, editor.height / 4);
+}
+
+// Makes a call of the host's that leads to a failed hand-back, while another thread stands in for the operator: it
+// waits for the program's message and answers it only once the call has come back, or once it is plain that the call
+// waits for the answer.
+void ExpectTheHostFreeBeforeTheOperatorIsAnswered(const Program& program, const std::function<void()>& call)
+{
+    std::atomic<bool> returned{false};
+    bool told = false, heldUntilAnswered = false;
+    std::thread atTheKeys{[&] {
+        HWND box = nullptr;
+        told = WaitUntil([&] { return (box = program.FindDialog(NOT_DELIVERED)) != nullptr; });
+        heldUntilAnswered = told && !WaitUntil([&] { return returned.load(); });
+        if (box) {
+            PostMessage(box, WM_COMMAND, IDOK, reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+            static_cast<void>(WaitUntil([&] { return !IsWindowVisible(box); }));
+        }
+    }};
+    call();
+    returned = true;
+    atTheKeys.join();
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(heldUntilAnswered) << "the host's call waited for the operator";
 }
 
 TEST(HostLink, EachTitleIsEditedOverItsOwnVideoFrameAndTakeReturnsTheCurrentOne)
@@ -80,7 +107,9 @@ TEST(HostLink, EachTitleIsEditedOverItsOwnVideoFrameAndTakeReturnsTheCurrentOne)
     EXPECT_EQ(GetAncestor(plugIn, GA_PARENT), host.Window());
 }
 
-TEST(HostLink, AFailedHandBackKeepsTheChangesAndAFailedRenderSendsNoOldStill)
+// A host that asks for its titles while the reply can't be made is answered at once, also when it asks from inside the
+// program's word that titles have arrived, with its request still open; the operator is told after that.
+TEST(HostLink, AFailedHandBackKeepsTheChangesHoldsNoHostAndAFailedRenderSendsNoOldStill)
 {
     Program program;
     StandInHost host{program, SOLVARD};
@@ -93,6 +122,7 @@ TEST(HostLink, AFailedHandBackKeepsTheChangesAndAFailedRenderSendsNoOldStill)
             program.Answer("Save Changes ?", IDYES);
             program.Answer(NOT_DELIVERED, IDOK);
         }
+        ExpectTheHostFreeBeforeTheOperatorIsAnswered(program, [&] { host.Send(host.RETURN_ALL); });
         EXPECT_EQ(host.Heard(host.TITLES) + host.Heard(host.DISMISS), 0);
         ASSERT_TRUE(Answers(program.Frame()) && IsWindowVisible(program.Frame()));
     }
@@ -101,6 +131,17 @@ TEST(HostLink, AFailedHandBackKeepsTheChangesAndAFailedRenderSendsNoOldStill)
         program.Command(COMMAND_SAVE);
         EXPECT_FALSE(host.TakeTitles().at(0).still.empty());
     }
+
+    const int delivered = host.Heard(host.TITLES);
+    host.onCode = [&](std::uint32_t code) {
+        if (code == host.LOADED)
+            host.Send(host.RETURN_ALL);
+    };
+    ExpectTheHostFreeBeforeTheOperatorIsAnswered(program, [&] { host.HandIn(host.Request({{.itemId = 6}})); });
+    host.onCode = nullptr;
+    EXPECT_EQ(host.Heard(host.TITLES), delivered);
+    host.Send(host.RETURN_ALL);
+    EXPECT_EQ(host.TakeTitles().at(0).itemId, 6U);
 
     const UniqueHandle lock = OwnFileHandle(
         CreateFile(program.File("TMP.PXS").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));

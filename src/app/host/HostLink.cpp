@@ -153,8 +153,7 @@ void Handle(const Notification& notification)
         return LockTitleType(argument);
     case HostCode::ReturnAllTitles:
     case HostCode::ReturnAllTitlesToo:
-        ReturnTitlesToHost(TitleScope::All);
-        return;
+        return ReturnAllTitlesAsTheHostAsks();
     case HostCode::RefreshBackground:
         if (UsesTitleFiles())
             LoadHostBackground();

@@ -43,6 +43,10 @@ void StartHostWatch();
 // OutsidePrograms.cpp
 void CheckFontManagerItem(bool check);
 
+// TitleReturn.cpp
+/// Hands all titles back for a host that waits in its call: the host is answered before the operator is told anything.
+void ReturnAllTitlesAsTheHostAsks();
+
 // TitleLoading.cpp
 /// Replaces the job by the titles of the host's request block, or by one empty title when the host counts none.
 void LoadTitlesFromHost(int count);

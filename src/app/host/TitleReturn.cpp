@@ -24,6 +24,7 @@
 #include "platform/toolkit/MessageBox.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -197,20 +198,55 @@ Outcome HandBack(TitleScope scope)
     return Outcome::Delivered;
 }
 
+/// What the operator hears of a hand-back, if anything.
+const char* NewsOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NoChanges:
+        return "No Changes Found!";
+    case Outcome::Failed:
+        return "The titles could not be handed to the host editor. Your changes are still here.";
+    default:
+        return nullptr;
+    }
+}
+
+/// Nothing, when a hand-back is already under way.
+std::optional<Outcome> ReturnTitles(TitleScope scope)
+{
+    if (g_bReturningTitles)
+        return std::nullopt;
+    const Outcome outcome = HandBack(scope);
+    HandleWaitingNotifications();
+    return outcome;
+}
+
+void TellOperatorOf(Outcome outcome)
+{
+    if (const char* news = NewsOf(outcome))
+        TellOperator(news, MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 bool ReturnTitlesToHost(TitleScope scope)
 {
-    if (g_bReturningTitles)
+    const std::optional<Outcome> outcome = ReturnTitles(scope);
+    if (!outcome)
         return false;
-    const Outcome outcome = HandBack(scope);
-    HandleWaitingNotifications();
-    if (outcome == Outcome::NoChanges)
-        TellOperator("No Changes Found!", MB_ICONEXCLAMATION);
-    else if (outcome == Outcome::Failed)
-        TellOperator("The titles could not be handed to the host editor. Your changes are still here.",
-                     MB_ICONEXCLAMATION);
+    TellOperatorOf(*outcome);
     return outcome == Outcome::Delivered || outcome == Outcome::NoChanges;
+}
+
+void ReturnAllTitlesAsTheHostAsks()
+{
+    const std::optional<Outcome> outcome = ReturnTitles(TitleScope::All);
+    if (!outcome || !NewsOf(*outcome))
+        return;
+    // The host's call waits until its notification has been handled, and a message box would keep it waiting until
+    // the operator answers. There is nothing more for the host to read, so it is answered first.
+    ReplyMessage(0);
+    TellOperatorOf(*outcome);
 }
 
 void ForgetHostPath()
