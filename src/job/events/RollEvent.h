@@ -191,7 +191,7 @@ private:
     bool SaveHeader();
     bool SaveWorkData();
     bool SavePaintList(NamedRecordWriter& named) const;
-    bool SavePaintRecords(NamedRecordWriter& named) const;
+    void SavePaintRecords(NamedRecordWriter& named) const;
     bool IsShownInEditor() const;
     void EnableControls() const;
 
