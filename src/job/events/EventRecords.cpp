@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-bool CRollEvent::Save(SaveScope scope, NamedRecordWriter& named)
+bool CRollEvent::Save(SaveScope scope, NamedRecordWriter& named, std::time_t savedAt)
 {
     const bool everything = scope == SaveScope::Everything;
     if (everything || m_bChanged) {
-        if (!(SaveHeader() && SaveWorkData() && SaveImage() && SavePaintList(named)))
+        if (!(SaveHeader(savedAt) && SaveWorkData() && SaveImage() && SavePaintList(named)))
             return false;
         SavePaintRecords(named);
     }
@@ -21,9 +21,8 @@ bool CRollEvent::Save(SaveScope scope, NamedRecordWriter& named)
         m_fields, [&](const auto& field) { return !(everything || field->IsModified()) || field->Save(); });
 }
 
-bool CRollEvent::SaveHeader()
+bool CRollEvent::SaveHeader(std::time_t now)
 {
-    const std::time_t now = std::time(nullptr);
     // An event that was never rendered stores the time of its first save, which no earlier file can have.
     const std::time_t rendered = m_timeRendered != 0 ? m_timeRendered : now;
     return g_pRecordStore->WriteRecord(KeyAt(0), PackEventHeader({.kind = static_cast<std::int16_t>(m_nKind),

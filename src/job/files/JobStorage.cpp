@@ -9,6 +9,8 @@
 #include "job/list/JobEvents.h"
 #include "platform/scrapbook/Scrapbook.h"
 
+#include <ctime>
+
 namespace {
 
 constexpr unsigned LOW_SCRAP_SPACE = 1'000'000;
@@ -78,6 +80,7 @@ void WarnWhenScrapSpaceIsLow()
 bool SpoolJobRecords(SaveScope scope, RecordSpool& spool, const ProgressStep& step)
 {
     NamedRecordWriter named{spool};
+    const std::time_t savedAt = std::time(nullptr);
     const std::vector<CRollEvent*> events = AllEvents();
     // The step may serve messages. A job whose events came or went meanwhile would be stored half old and half new.
     std::vector<EventRef> kept;
@@ -92,7 +95,7 @@ bool SpoolJobRecords(SaveScope scope, RecordSpool& spool, const ProgressStep& st
         if (step && !IsStillInJob(kept[at]))
             return false;
         const CRecordStore::Spooling into{&spool};
-        if (!events[at]->Save(scope, named))
+        if (!events[at]->Save(scope, named, savedAt))
             return false;
         spool.EndEvent();
     }
