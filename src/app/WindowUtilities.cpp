@@ -10,8 +10,6 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/take/Take.h"
 
-#include <thread>
-
 namespace {
 
 constexpr const char* DIALOG_CLASS = "K7:DLG";
@@ -107,25 +105,18 @@ void ServeWaitingMessages()
     }
 }
 
-bool RunServingMessages(const std::function<bool()>& work)
+void ServeMessagesUntil(HANDLE signalled, const std::function<void()>& meanwhile)
 {
-    const UniqueHandle done{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    if (!done)
-        return work();
-    bool result = false;
-    std::thread worker{[&] {
-        result = work();
-        SetEvent(done.get());
-    }};
-    const HANDLE finished = done.get();
+    constexpr DWORD MEANWHILE_PERIOD_MS = 50;
+    const DWORD period = meanwhile ? MEANWHILE_PERIOD_MS : INFINITE;
     for (;;) {
-        const DWORD woken = MsgWaitForMultipleObjects(1, &finished, FALSE, INFINITE, QS_ALLINPUT);
-        if (woken != WAIT_OBJECT_0 + 1)
+        const DWORD woken = MsgWaitForMultipleObjects(1, &signalled, FALSE, period, QS_ALLINPUT);
+        if (woken != WAIT_OBJECT_0 + 1 && woken != WAIT_TIMEOUT)
             break;
         ServeWaitingMessages();
+        if (meanwhile)
+            meanwhile();
     }
-    worker.join();
-    return result;
 }
 
 void RegisterDialogClass(HINSTANCE instance)

@@ -19,9 +19,9 @@ void PumpAllMessages();
 /// Serves every waiting message as the main loop would, keys and accelerators too. Inside a take the keys stay queued
 /// for its waits.
 void ServeWaitingMessages();
-/// Runs the work on a thread of its own, serving this thread's messages until it is done, and returns its result.
-/// The work must touch nothing that the messages may reach.
-[[nodiscard]] bool RunServingMessages(const std::function<bool()>& work);
+/// Serves this thread's messages as the main loop would until the handle is signalled, and between them runs
+/// `meanwhile`, at least a few times a second.
+void ServeMessagesUntil(HANDLE signalled, const std::function<void()>& meanwhile = {});
 
 /// The dialog class "K7:DLG".
 void RegisterDialogClass(HINSTANCE instance);

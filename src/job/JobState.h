@@ -10,7 +10,7 @@
 inline std::string g_szJobPath;      // full and upper-case; never carries a menu prefix
 inline std::string g_szOnlineFolder; // the job path without its extension; see BuildOnlineFolderPath
 inline DbHandle g_hJobDb = DB_NO_HANDLE;
-inline DbHandle g_hBackupDb = DB_NO_HANDLE; // the previous generation, while a save runs
+inline DbHandle g_hBackupDb = DB_NO_HANDLE; // the generation whose named records SaveJobRecords carries over
 
 inline bool g_bUntitled = true;
 inline bool g_bJobCreatedUnsaved = true; // opening created the file, and nobody has saved it

@@ -1,5 +1,6 @@
 // The job into its records and back.
 #include "job/files/NamedRecords.h"
+#include "job/files/RecordSpool.h"
 #include "job/files/RecordStore.h"
 #include "job/pictures/Dib.h"
 #include "platform/image/Dib.h"
@@ -146,6 +147,32 @@ TEST_F(Storage, EveryKindComesBackEqual)
     // Outside a load, a new event takes nothing from the records under its key.
     const CRollEvent* fresh = g_pFirstGroup->InsertAt(2, MakeEvent(EVENT_DVE));
     EXPECT_TRUE(fresh->m_hImage.empty() && fresh->m_pLayout.empty());
+}
+
+// A save makes its records on the thread that serves the operator, and the file is written elsewhere: making them needs
+// no database, and what is made is the whole job, named records of the scrap book and the generation before included.
+TEST_F(Storage, TheRecordsAreMadeWithoutAFileAndWrittenWhole)
+{
+    BuildEveryKind();
+    ASSERT_TRUE(Save());
+    const std::string before = Describe();
+    SB_TagAsSaved();
+    const UniqueDb previous{std::exchange(g_hJobDb, DB_NO_HANDLE)};
+    RecordSpool spool;
+    int steps = 0;
+    ASSERT_TRUE(SpoolJobRecords(SaveScope::Everything, spool, [&] { ++steps; }));
+    EXPECT_EQ(steps, static_cast<int>(AllEvents().size()));
+    EXPECT_EQ(spool.TakeEvents(), steps);
+
+    OpenFile("NEXT.TLJ");
+    DbTransaction whole{g_hJobDb};
+    ASSERT_TRUE(SpoolWriter(g_hJobDb, previous.get()).Write(spool.Take()));
+    ASSERT_TRUE(whole.Commit());
+    DeleteGroups();
+    Reload();
+    EXPECT_EQ(Describe(), before);
+    EXPECT_EQ(LoadNamedRecord("logo"), Text("pixels"));
+    EXPECT_EQ(Page('a')->ReadPaintRecord(0), Text("strokes"));
 }
 
 TEST_F(Storage, RecordsHaveTheirExactBytes)

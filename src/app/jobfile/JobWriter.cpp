@@ -5,10 +5,12 @@
 #include "job/Environment.h"
 #include "app/WindowUtilities.h"
 #include "app/jobfile/JobPrompts.h"
+#include "app/jobfile/NewFileWriter.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "job/files/JobStorage.h"
 #include "job/files/OnlineFiles.h"
+#include "job/files/RecordSpool.h"
 #include "job/files/RecordStore.h"
 #include "job/list/JobEvents.h"
 #include "job/list/JobGroups.h"
@@ -43,71 +45,80 @@ bool RecordsWritten(bool written)
     return written;
 }
 
-// Serves what waits for the program between the records of a save, so that a take, a cue or a client's call reaches
-// the board while the save runs. Meanwhile the job's database is the previous generation again: what the take reads
-// from it is whole, and the new file is written by the save alone.
-class PlayoutService {
+// Serves what waits for the program between the events of a save, and hands the writer what they made, so that a
+// take, a cue or a client's call reaches the board while the save runs and the writer is never long without work.
+class SaveService {
 public:
+    SaveService(NewFileWriter& writer, RecordSpool& spool, CPacifyDlg& progress)
+        : m_writer{writer}, m_spool{spool}, m_progress{progress}, m_total{CountAllEvents()}
+    {
+    }
+
     void ServeWhenDue()
     {
         if (Clock::now() - m_lastServed < SERVICE_PERIOD)
             return;
-        const ScopedValue reading{g_hJobDb, g_hBackupDb};
+        HandOver();
         ServeWaitingMessages();
         m_lastServed = Clock::now();
     }
+
+    void HandOver()
+    {
+        m_writer.Hand(m_spool.Take(), m_spool.TakeEvents());
+        ShowProgress();
+    }
+
+    // The meter follows what has reached the file.
+    void ShowProgress() { m_progress.SetProgress(m_writer.EventsWritten(), m_total); }
 
 private:
     using Clock = std::chrono::steady_clock;
     // A small share of a frame, so that a request waits for the save no longer than for the board.
     static constexpr std::chrono::milliseconds SERVICE_PERIOD{4};
 
+    NewFileWriter& m_writer;
+    RecordSpool& m_spool;
+    CPacifyDlg& m_progress;
+    const int m_total;
     Clock::time_point m_lastServed = Clock::now();
 };
 
-bool WriteRecordsInto(DbHandle db, CPacifyDlg& progress)
+WriteFailure FailureOf(NewFileOutcome outcome)
 {
-    const ScopedValue previous{g_hBackupDb, g_hJobDb};
-    const ScopedValue target{g_hJobDb, db};
-    PlayoutService playout;
-    return SaveJobRecords(SaveScope::Everything, [&] {
-        progress.StepIt();
-        playout.ServeWhenDue();
-    });
+    switch (outcome) {
+    case NewFileOutcome::Written:
+        return WriteFailure::None;
+    case NewFileOutcome::RecordsLost:
+        return WriteFailure::Records;
+    default:
+        return WriteFailure::File;
+    }
 }
 
-// Making a file waits for the disk.
-UniqueDb CreateBeside(const std::string& path)
-{
-    UniqueDb db;
-    static_cast<void>(RunServingMessages([&] {
-        DbRemoveFile(path);
-        db.reset(DbOpen(path));
-        return bool{db};
-    }));
-    return db;
-}
-
+// The records are made here, a few events at a time between the messages served; the writer's thread makes the file,
+// writes them, commits and reads every record back. This thread touches no file meanwhile.
 WriteFailure WriteNewFile(const std::string& path, CPacifyDlg& progress)
 {
-    const UniqueDb db = CreateBeside(path);
-    if (!db)
-        return WriteFailure::File;
-    // The whole file is one transaction, kept in memory until it commits, so that committing it and reading it back,
-    // which take longer than a frame in a large job, can go to a thread of their own, and no record waits for the disk.
-    // Nothing else touches the new file until it is in place.
-    DbDeferWrites(db.get());
-    DbTransaction whole{db.get()};
+    WarnWhenScrapSpaceIsLow();
+    NewFileWriter writer{path, DbPathOf(g_hJobDb)};
+    RecordSpool spool;
+    SaveService service{writer, spool, progress};
     progress.SetMessage("Writing TLJ File...");
-    bool committed = false;
-    const bool sound = WriteRecordsInto(db.get(), progress) && RunServingMessages([&] {
-                           committed = whole.Commit();
-                           return committed && DbVerify(db.get());
-                       });
+    const bool made = SpoolJobRecords(SaveScope::Everything, spool, [&] { service.ServeWhenDue(); });
+    if (made && !writer.HasFailed()) {
+        service.HandOver();
+        writer.Finish();
+    }
+    else {
+        writer.Abandon();
+    }
+    ServeMessagesUntil(writer.Done(), [&] { service.ShowProgress(); });
+    const NewFileOutcome outcome = made ? writer.Outcome() : NewFileOutcome::RecordsLost;
     // Records that did not reach the file, a full disk say, are the records' failure.
-    if (!RecordsWritten(committed))
+    if (!RecordsWritten(outcome != NewFileOutcome::RecordsLost))
         return WriteFailure::Records;
-    return sound ? WriteFailure::None : WriteFailure::File;
+    return FailureOf(outcome);
 }
 
 bool PutInPlace(const std::string& finished, const std::string& path, bool isOpen)

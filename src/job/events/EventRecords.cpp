@@ -9,19 +9,20 @@
 
 #include <algorithm>
 
-bool CRollEvent::Save(SaveScope scope, NamedRecordWriter& named)
+bool CRollEvent::Save(SaveScope scope, NamedRecordWriter& named, std::time_t savedAt)
 {
     const bool everything = scope == SaveScope::Everything;
-    if ((everything || m_bChanged) &&
-        !(SaveHeader() && SaveWorkData() && SaveImage() && SavePaintList(named) && SavePaintRecords(named)))
-        return false;
+    if (everything || m_bChanged) {
+        if (!(SaveHeader(savedAt) && SaveWorkData() && SaveImage() && SavePaintList(named)))
+            return false;
+        SavePaintRecords(named);
+    }
     return std::ranges::all_of(
         m_fields, [&](const auto& field) { return !(everything || field->IsModified()) || field->Save(); });
 }
 
-bool CRollEvent::SaveHeader()
+bool CRollEvent::SaveHeader(std::time_t now)
 {
-    const std::time_t now = std::time(nullptr);
     // An event that was never rendered stores the time of its first save, which no earlier file can have.
     const std::time_t rendered = m_timeRendered != 0 ? m_timeRendered : now;
     return g_pRecordStore->WriteRecord(KeyAt(0), PackEventHeader({.kind = static_cast<std::int16_t>(m_nKind),
@@ -57,29 +58,31 @@ bool CRollEvent::SavePaintList(NamedRecordWriter& named) const
 {
     if (m_hPaintList.empty())
         return true;
-    return g_pRecordStore->WriteRecord(KeyAt(EVENT_PAINT_LIST_RECORD), m_hPaintList) &&
-           std::ranges::all_of(UnpackPaintList(m_hPaintList),
-                               [&](const std::string& name) { return named.CarryOver(name); });
+    if (!g_pRecordStore->WriteRecord(KeyAt(EVENT_PAINT_LIST_RECORD), m_hPaintList))
+        return false;
+    for (const std::string& name : UnpackPaintList(m_hPaintList))
+        named.CarryOver(name);
+    return true;
 }
 
 // The paint images come from the scrap book when it has the first of them, else from the previous generation.
-bool CRollEvent::SavePaintRecords(NamedRecordWriter& named) const
+void CRollEvent::SavePaintRecords(NamedRecordWriter& named) const
 {
     const CNameField* name = NameField();
-    const bool inScrapBook = !m_szPaintEntry.empty() && SB_GetTmp(m_szPaintEntry, 0);
-    if (!name || (!inScrapBook && name->m_nId == 0))
-        return true;
-    for (int image = 0; !inScrapBook || image < PAINT_ENTRY_COUNT; ++image) {
-        const std::string record = PaintRecordName(name->m_nId, image);
-        const Bytes data = !inScrapBook ? named.ReadPrevious(record)
-                           : image == 0 ? ScrapPayload(m_szPaintEntry)
-                                        : ScrapPayload(SB_BuildTmpName(SCRAP_PAINT, m_anPaintEntries[image]));
+    if (!name)
+        return;
+    if (m_szPaintEntry.empty() || !SB_GetTmp(m_szPaintEntry, 0)) {
+        if (name->m_nId != 0)
+            named.CarryPaintImages(name->m_nId);
+        return;
+    }
+    for (int image = 0; image < PAINT_ENTRY_COUNT; ++image) {
+        Bytes data = image == 0 ? ScrapPayload(m_szPaintEntry)
+                                : ScrapPayload(SB_BuildTmpName(SCRAP_PAINT, m_anPaintEntries[image]));
         if (data.empty())
             break;
-        if (!named.WriteNamedRecord(record, data))
-            return false;
+        named.WriteNamedRecord(PaintRecordName(name->m_nId, image), std::move(data));
     }
-    return true;
 }
 
 Bytes CRollEvent::ReadPaintRecord(int image) const

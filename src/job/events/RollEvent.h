@@ -121,7 +121,8 @@ public:
     void DrawFields(HDC dc, int x, int y, int right, bool selected);
 
     // Writes the event into the open job database. The marks stay: they are cleared when the whole save succeeded.
-    [[nodiscard]] bool Save(SaveScope scope, NamedRecordWriter& named);
+    // `savedAt` is the time of the save, one for all its events: asking the system for it costs more than the event.
+    [[nodiscard]] bool Save(SaveScope scope, NamedRecordWriter& named, std::time_t savedAt);
     // Reads the fields and blocks stored under the event's present position.
     void Load(const EventHeaderBlock& header);
     // For the group: gives the event its place, and marks it when that is a new one.
@@ -188,10 +189,10 @@ protected:
 private:
     friend class EventRef;
 
-    bool SaveHeader();
+    bool SaveHeader(std::time_t savedAt);
     bool SaveWorkData();
     bool SavePaintList(NamedRecordWriter& named) const;
-    bool SavePaintRecords(NamedRecordWriter& named) const;
+    void SavePaintRecords(NamedRecordWriter& named) const;
     bool IsShownInEditor() const;
     void EnableControls() const;
 

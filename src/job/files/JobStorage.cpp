@@ -4,9 +4,12 @@
 #include "job/Sites.h"
 #include "job/files/NamedRecords.h"
 #include "job/files/OnlineFiles.h"
+#include "job/files/RecordSpool.h"
 #include "job/files/RecordStore.h"
 #include "job/list/JobEvents.h"
 #include "platform/scrapbook/Scrapbook.h"
+
+#include <ctime>
 
 namespace {
 
@@ -37,7 +40,7 @@ bool WriteNameIndex()
                 WriteIndexEntry(out, *event);
         }
     }
-    return DbWrite(g_hJobDb, KEY_NAME_INDEX, out.Data());
+    return g_pRecordStore->PutRecord(KEY_NAME_INDEX, out.Data());
 }
 
 bool WriteJobSettings()
@@ -66,14 +69,18 @@ void NameUnnamedRenders()
 
 } // namespace
 
-bool SaveJobRecords(SaveScope scope, const ProgressStep& step)
+void WarnWhenScrapSpaceIsLow()
 {
-    if (scope == SaveScope::Everything && !SB_CheckSpace(LOW_SCRAP_SPACE))
+    if (!SB_CheckSpace(LOW_SCRAP_SPACE))
         ShowJobMessage("WARNING: The system is getting low on disk space (less then 1MB).\n"
                        "Please remove any unused files.",
                        MB_ICONEXCLAMATION);
-    DbTransaction transaction{g_hJobDb};
-    NamedRecordWriter named;
+}
+
+bool SpoolJobRecords(SaveScope scope, RecordSpool& spool, const ProgressStep& step)
+{
+    NamedRecordWriter named{spool};
+    const std::time_t savedAt = std::time(nullptr);
     const std::vector<CRollEvent*> events = AllEvents();
     // The step may serve messages. A job whose events came or went meanwhile would be stored half old and half new.
     std::vector<EventRef> kept;
@@ -85,13 +92,30 @@ bool SaveJobRecords(SaveScope scope, const ProgressStep& step)
     for (std::size_t at = 0; at < events.size(); ++at) {
         if (step)
             step();
-        const bool gone = step && !IsStillInJob(kept[at]);
-        if (gone || !events[at]->Save(scope, named))
+        if (step && !IsStillInJob(kept[at]))
             return false;
+        const CRecordStore::Spooling into{&spool};
+        if (!events[at]->Save(scope, named, savedAt))
+            return false;
+        spool.EndEvent();
     }
     if (step && AllEvents().size() != events.size())
         return false;
-    return named.Finish() && WriteNameIndex() && WriteJobSettings() && transaction.Commit();
+    const CRecordStore::Spooling into{&spool};
+    named.Finish();
+    return WriteNameIndex() && WriteJobSettings();
+}
+
+bool SaveJobRecords(SaveScope scope, const ProgressStep& step)
+{
+    if (scope == SaveScope::Everything)
+        WarnWhenScrapSpaceIsLow();
+    RecordSpool spool;
+    if (!SpoolJobRecords(scope, spool, step))
+        return false;
+    DbTransaction transaction{g_hJobDb};
+    SpoolWriter writer{g_hJobDb, g_hBackupDb};
+    return writer.Write(spool.Take()) && transaction.Commit();
 }
 
 std::optional<GroupList> LoadJobRecords(const ProgressStep& step)

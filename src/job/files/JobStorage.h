@@ -5,9 +5,18 @@
 
 #include <optional>
 
-// Writes the groups, their named records (from the scrap book, else from g_hBackupDb) and the job's own records in
-// one transaction. It changes no marks and reports no failure: both are the caller's. The step comes before each
-// event and may dispatch messages; should events come or go meanwhile, the write fails.
+class RecordSpool;
+
+// Before a save of the whole job: the operator is warned when the scrap book's drive runs short.
+void WarnWhenScrapSpaceIsLow();
+
+// Makes the records of the groups, their named records and the job's own records, and adds them to the spool, which
+// may be taken from between two events. It touches no file, changes no marks and reports no failure: both are the
+// caller's. The step comes before each event and may dispatch messages; should events come or go meanwhile, it fails.
+[[nodiscard]] bool SpoolJobRecords(SaveScope scope, RecordSpool& spool, const ProgressStep& step);
+
+// As SpoolJobRecords, and writes the records into g_hJobDb at once, in one transaction: named records come from the
+// scrap book, else from g_hBackupDb.
 [[nodiscard]] bool SaveJobRecords(SaveScope scope, const ProgressStep& step);
 
 // The groups that the database holds, none for a new job; nothing when damage was met. The job in memory stays.

@@ -1,6 +1,7 @@
 #include "job/files/NamedRecords.h"
 
 #include "job/JobState.h"
+#include "job/files/RecordSpool.h"
 #include "platform/scrapbook/Scrapbook.h"
 
 Bytes ScrapPayload(const std::string& name)
@@ -47,18 +48,28 @@ bool NameTable::Write() const
     return m_names.empty() || DbWrite(m_db, KEY_NAME_TABLE, PackNameTable(m_names));
 }
 
-NamedRecordWriter::NamedRecordWriter() : m_table{g_hJobDb}, m_previous{g_hBackupDb} {}
-
-bool NamedRecordWriter::WriteNamedRecord(const std::string& name, ByteView data)
+void NamedRecordWriter::WriteNamedRecord(const std::string& name, Bytes data)
 {
-    const std::optional<JobRecordKey> key = data.empty() ? std::nullopt : m_table.GetRecordId(name);
-    return !key || DbWrite(g_hJobDb, *key, data);
+    m_spool.Add(SpooledNamedRecord{name, std::move(data)});
 }
 
-bool NamedRecordWriter::CarryOver(const std::string& name)
+void NamedRecordWriter::CarryOver(const std::string& name)
 {
     if (!m_carried.insert(name).second)
-        return true;
-    const Bytes payload = ScrapPayload(name);
-    return payload.empty() ? WriteNamedRecord(name, ReadPrevious(name)) : WriteNamedRecord(name, payload);
+        return;
+    Bytes payload = ScrapPayload(name);
+    if (payload.empty())
+        m_spool.Add(CarriedRecord{name});
+    else
+        WriteNamedRecord(name, std::move(payload));
+}
+
+void NamedRecordWriter::CarryPaintImages(int eventId)
+{
+    m_spool.Add(CarriedPaintImages{eventId});
+}
+
+void NamedRecordWriter::Finish()
+{
+    m_spool.Add(SpooledNameTable{});
 }

@@ -34,21 +34,24 @@ private:
     std::unordered_map<std::string, JobRecordKey> m_keys;
 };
 
-// Writes the named records of one pass of a save, each once however many events name it.
+class RecordSpool;
+
+// Hands the named records of one pass of a save to its spool, each once however many events name it. What the scrap
+// book holds goes as bytes; what it lacks comes from the previous generation where the file is written.
 class NamedRecordWriter {
 public:
-    NamedRecordWriter();
+    explicit NamedRecordWriter(RecordSpool& spool) : m_spool{spool} {}
 
     // No data, or a name that cannot be entered, writes nothing and is no failure.
-    [[nodiscard]] bool WriteNamedRecord(const std::string& name, ByteView data);
+    void WriteNamedRecord(const std::string& name, Bytes data);
     // Stores the scrap book's entry of that name, else the previous generation's record.
-    [[nodiscard]] bool CarryOver(const std::string& name);
-    Bytes ReadPrevious(const std::string& name) const { return m_previous.Read(name); }
+    void CarryOver(const std::string& name);
+    // Stores the previous generation's paint images of the event.
+    void CarryPaintImages(int eventId);
     // Writes the table of names.
-    [[nodiscard]] bool Finish() const { return m_table.Write(); }
+    void Finish();
 
 private:
-    NameTable m_table;
-    NameTable m_previous;
+    RecordSpool& m_spool;
     std::unordered_set<std::string> m_carried;
 };

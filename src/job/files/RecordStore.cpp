@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint64_t SPARE_BYTES_PER_WRITE = 2048;
-
 CRecordStore g_recordStore;
 
 std::optional<int> ReadNumber(JobRecordKey key)
@@ -30,23 +28,22 @@ std::uint64_t CheckDiskSpace(const std::string& path, std::uint64_t bytes)
     return available > bytes ? available : 0;
 }
 
-bool CRecordStore::HasRoomFor(std::size_t size)
-{
-    const std::uint64_t needed = 2 * std::uint64_t{size} + SPARE_BYTES_PER_WRITE;
-    if (m_spaceDb != g_hJobDb || m_spaceLeft <= needed) {
-        m_spaceDb = g_hJobDb;
-        // Not the job's path: a save writes a new file first, and a tool may write a job that is not open.
-        m_spaceLeft = CheckDiskSpace(DbPathOf(g_hJobDb), needed);
-    }
-    if (m_spaceLeft <= needed)
-        return false;
-    m_spaceLeft -= size;
-    return true;
-}
-
 bool CRecordStore::WriteRecord(JobRecordKey key, ByteView data)
 {
-    return g_hJobDb >= 0 && HasRoomFor(data.size()) && DbWrite(g_hJobDb, key, data);
+    if (m_spool) {
+        m_spool->Add(SpooledRecord{key, CopyBytes(data), true});
+        return true;
+    }
+    return g_hJobDb >= 0 && m_room.Take(g_hJobDb, data.size()) && DbWrite(g_hJobDb, key, data);
+}
+
+bool CRecordStore::PutRecord(JobRecordKey key, ByteView data)
+{
+    if (m_spool) {
+        m_spool->Add(SpooledRecord{key, CopyBytes(data), false});
+        return true;
+    }
+    return DbWrite(g_hJobDb, key, data);
 }
 
 Bytes CRecordStore::ReadRecord(JobRecordKey key) const
@@ -58,7 +55,7 @@ bool CRecordStore::WriteNumber(JobRecordKey key, int value)
 {
     ByteWriter out;
     out.Int32(value);
-    return DbWrite(g_hJobDb, key, out.Data());
+    return PutRecord(key, out.Data());
 }
 
 void CRecordStore::ReadEventCounter()
@@ -75,6 +72,8 @@ int CRecordStore::NextEventNumber()
 
 bool CRecordStore::WriteEventCounter(int counter)
 {
+    if (m_spool)
+        return WriteVersion() && WriteNumber(KEY_EVENT_COUNTER, counter);
     DbTransaction transaction{g_hJobDb};
     return WriteVersion() && WriteNumber(KEY_EVENT_COUNTER, counter) && transaction.Commit();
 }
@@ -86,7 +85,7 @@ void CRecordStore::ReadEditorData()
 
 bool CRecordStore::WriteEditorData()
 {
-    return DbWrite(g_hJobDb, KEY_EDITOR_DATA, g_pJobEditorData);
+    return PutRecord(KEY_EDITOR_DATA, g_pJobEditorData);
 }
 
 void CRecordStore::ReadTimeCodeOffset()
@@ -103,7 +102,7 @@ bool CRecordStore::WriteTimeCodeOffset()
     ByteWriter out;
     out.Int32(g_nTimeCodeOffset);
     out.Int32(g_bSubtractOffset);
-    return DbWrite(g_hJobDb, KEY_TIME_CODE_OFFSET, out.Data());
+    return PutRecord(KEY_TIME_CODE_OFFSET, out.Data());
 }
 
 bool CRecordStore::WriteStartEvent(int item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/files/JobRecords.h"
+#include "job/files/RecordSpool.h"
 #include "platform/base/Bytes.h"
 #include "platform/recorddb/RecordDb.h"
 
@@ -10,11 +11,17 @@
 // The free bytes of the path's drive when there are more than `bytes`, else 0.
 std::uint64_t CheckDiskSpace(const std::string& path, std::uint64_t bytes);
 
-// The gateway to the records of the open job database, g_hJobDb.
+class CRecordStore;
+extern CRecordStore* const g_pRecordStore;
+
+// The gateway to the records of the open job database, g_hJobDb, or, while a save makes its records, to its spool.
 class CRecordStore {
 public:
-    // Fails when the drive of the job database's file lacks twice the record's size and a little more.
+    // Fails when the drive of the job database's file lacks twice the record's size and a little more. A spooled
+    // record meets that test where it is written.
     [[nodiscard]] bool WriteRecord(JobRecordKey key, ByteView data);
+    // As WriteRecord, without the test of free space.
+    [[nodiscard]] bool PutRecord(JobRecordKey key, ByteView data);
     // Empty when the record is absent.
     Bytes ReadRecord(JobRecordKey key) const;
 
@@ -34,16 +41,24 @@ public:
     // Reads the version, the time-code offset and the start event, and returns the start event.
     int ReadJobSettings();
 
+    // Where the writes go while it lives: the save's records are written elsewhere.
+    class [[nodiscard]] Spooling {
+    public:
+        explicit Spooling(RecordSpool* spool) : m_previous{std::exchange(g_pRecordStore->m_spool, spool)} {}
+        ~Spooling() { g_pRecordStore->m_spool = m_previous; }
+        Spooling(const Spooling&) = delete;
+        Spooling& operator=(const Spooling&) = delete;
+
+    private:
+        RecordSpool* m_previous;
+    };
+
 private:
     bool WriteNumber(JobRecordKey key, int value);
-    bool HasRoomFor(std::size_t size);
 
-    // Asking Windows for the free space costs more than writing a record, so it is asked once for many of them.
-    DbHandle m_spaceDb = DB_NO_HANDLE;
-    std::uint64_t m_spaceLeft = 0;
+    RoomOnDrive m_room;
+    RecordSpool* m_spool = nullptr;
 };
-
-extern CRecordStore* const g_pRecordStore;
 
 // While it lives, the event numbers drawn reach the file in one write. A failure is no loss: every save writes the
 // counter again.

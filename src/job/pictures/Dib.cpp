@@ -1,6 +1,7 @@
 #include "job/pictures/Dib.h"
 
 #include "job/JobState.h"
+#include "job/files/RecordStore.h"
 #include "platform/base/Clipboard.h"
 #include "platform/image/Dib.h"
 
@@ -25,7 +26,7 @@ bool CDib::SaveToJobDatabase(JobRecordKey key) const
         file = DibToBmpFile(EncodeDib(DecodeDib(m_hDib), STORED_DEPTH));
     if (file.empty())
         file = DibToBmpFile(m_hDib);
-    return DbWrite(g_hJobDb, key, file);
+    return g_pRecordStore->PutRecord(key, file);
 }
 
 bool CopyDibToClipboard(HWND owner)

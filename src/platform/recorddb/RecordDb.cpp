@@ -85,12 +85,6 @@ void DbClose(DbHandle db)
     g_handles.Remove(db);
 }
 
-void DbDeferWrites(DbHandle db)
-{
-    if (const RecordTable* table = g_handles.Find(db))
-        table->File()->DeferWrites();
-}
-
 bool DbVerify(DbHandle db)
 {
     RecordTable* table = g_handles.Find(db);

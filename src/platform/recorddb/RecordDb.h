@@ -36,10 +36,6 @@ using DbName = std::array<char, 64>;
 
 void DbClose(DbHandle db);
 
-// Keeps what is written to the file in memory until the transaction that holds it commits, however much that is, so
-// that no write waits for the disk before then. For a file that is written in one go.
-void DbDeferWrites(DbHandle db);
-
 // Whether the file's structure and the checksum of every record are sound.
 [[nodiscard]] bool DbVerify(DbHandle db);
 

@@ -141,11 +141,6 @@ bool RecordFile::CreateNamedTables()
     return Change(Prepare(CREATE_NAMED_TABLES).get()) >= 0;
 }
 
-void RecordFile::DeferWrites()
-{
-    Execute("PRAGMA cache_spill=OFF");
-}
-
 bool RecordFile::EndTransaction(bool commit)
 {
     --m_depth;

@@ -29,7 +29,6 @@ public:
     // Runs a statement that changes the file; outside a transaction, durably. Returns the rows changed, or -1.
     int Change(sqlite3_stmt* statement);
     bool CreateNamedTables();
-    void DeferWrites();
     const std::string& Path() const { return m_path; }
 
     void BeginTransaction() { ++m_depth; }
