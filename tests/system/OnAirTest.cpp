@@ -325,15 +325,18 @@ TEST_F(OnAir, TheRunListDrawsEachInTimeWhole)
 }
 
 // The run list's lines are texts that anyone can read from the list: an event's number, its label indented below its
-// header's, and after a tab its in time; a line without a name is labelled by its number.
+// header's, and after a tab its in time; a line without a name is labelled by its number. A header that nobody named
+// shows "Group" in its row, and one that was named "Group" reads so here too.
 TEST_F(OnAir, TheRunListHasALineOfTextForEveryEvent)
 {
     const PackedTimeCode in = PackTimeCode(0, 0, 5, 0);
     AddGroup(TRIGGER_TIME_CODE, "News");
     AddPage("Intro").SetValue(FIELD_IN, in);
     AddEvent(EVENT_LAYOUT).SetValue(FIELD_IN, in);
-    AddGroup(TRIGGER_TIME_CODE).NameField()->SetName("");
+    ASSERT_EQ(AddGroup(TRIGGER_TIME_CODE).NameField()->GetName(), "Group");
     AddPage("Outro").SetValue(FIELD_IN, in);
+    AddGroup(TRIGGER_TIME_CODE, "Group");
+    AddPage("End").SetValue(FIELD_IN, in);
     const std::string path = program.File("LINES.TLJ");
     Write(path);
     program.Control("file", "open", path);
@@ -342,8 +345,13 @@ TEST_F(OnAir, TheRunListHasALineOfTextForEveryEvent)
 
     const HWND list = program.Item(IDC_RUN_LIST);
     const std::vector<std::string> lines{
-        "00000  News\t",        "00001             Intro\t00:00:05:00", "00002            Item 00002\t00:00:05:00",
-        "01000  Group 01000\t", "01001             Outro\t00:00:05:00",
+        "00000  News\t",
+        "00001             Intro\t00:00:05:00",
+        "00002            Item 00002\t00:00:05:00",
+        "01000  Group 01000\t",
+        "01001             Outro\t00:00:05:00",
+        "02000  Group\t",
+        "02001             End\t00:00:05:00",
     };
     EXPECT_EVENTUALLY(ListBoxLines(list), lines);
 

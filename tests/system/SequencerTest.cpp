@@ -3,7 +3,9 @@
 #include "app/Commands.h"
 #include "job/ControlIds.h"
 #include "job/RowStyle.h"
+#include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/LayoutQueries.h"
+#include "platform/cgeditor/TitleType.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/run/RunIds.h"
 #include "playout/sequencer/SequencerIds.h"
@@ -354,6 +356,42 @@ TEST_F(Sequencer, APageConvertedToTheCgEffectStartsAsAStill)
     Choose(IDC_EVENT_TRANSITION, TRANSITION_CG_EFFECT);
     EXPECT_EVENTUALLY(SavedValues(FIELD_TRANSITION).back(), TRANSITION_CG_EFFECT);
     EXPECT_EQ(CGDLL_getLayoutType(&FindEvent(1, 3)->m_pLayout), TITLE_STILL);
+}
+
+// The type that the CG editor gives a page decides its transition, and the sequencer's editor shows what the page
+// then has, also while the operator is still in the CG workspace.
+TEST_F(Sequencer, TheTransitionBoxFollowsThePageTypeChosenInTheCgWorkspace)
+{
+    Build("[One]");
+    AddPage("Pushed").SetValue(FIELD_TRANSITION, TRANSITION_PUSH);
+    AddPage("Still").SetValue(FIELD_TRANSITION, TRANSITION_CG_EFFECT);
+    Open();
+    const auto chooseType = [&](int type) {
+        const HWND list = program.Item(CGID_TITLE_TYPE);
+        ComboBox_SetCurSel(list, type);
+        SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(CGID_TITLE_TYPE, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(list));
+    };
+    // The editor's page is out of sight in the CG workspace, where it can no longer be found by its controls.
+    const HWND transition = Control(IDC_EVENT_TRANSITION);
+    Select(2);
+    ASSERT_EVENTUALLY(WindowText(transition), "Push");
+    program.Command(ID_WORKSPACE_CG);
+    chooseType(TITLE_ROLL);
+    EXPECT_EVENTUALLY(WindowText(transition), "CG Effect");
+    chooseType(TITLE_STILL);
+    EXPECT_EVENTUALLY(WindowText(transition), "Cut");
+
+    // Typing into a still page that had the CG effect puts it back to a cut.
+    program.Command(ID_WORKSPACE_SEQUENCER);
+    Select(3);
+    ASSERT_EVENTUALLY(WindowText(transition), "CG Effect");
+    program.Command(ID_WORKSPACE_CG);
+    Await("the CG editor's focus",
+          [&] { return FocusBeside(program.Frame()) == program.Window(ProgramWindow::CgEditor); });
+    TypeText("s");
+    EXPECT_EVENTUALLY(WindowText(transition), "Cut");
+    EXPECT_EQ(SavedValues(FIELD_TRANSITION), std::vector<int>(2, TRANSITION_CUT));
 }
 
 TEST_F(Sequencer, TheEffectButtonsChoosePatternsAndRegistryEffects)

@@ -136,8 +136,10 @@ Outcome RunGenerator(const FrameCommand& command)
 /// The title type decides the event's transition and length, which the sequencer shows.
 void ShowNewTitleType()
 {
-    if (CRollEvent* event = GetCurrentEvent(); event && g_apEditorBar[WORKSPACE_SEQUENCER])
+    if (CRollEvent* event = GetCurrentEvent(); event && g_apEditorBar[WORKSPACE_SEQUENCER]) {
+        event->ShowEffectInEditor();
         event->ShowInEditor();
+    }
     RedrawEventList();
 }
 

@@ -6,6 +6,7 @@
 #include "editors/data/EventBlocks.h"
 #include "job/Sites.h"
 #include "job/events/EventGroup.h"
+#include "job/list/Numbering.h"
 #include "platform/cgeditor/EditorData.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "platform/store/Store.h"
@@ -191,6 +192,7 @@ void PutLayout(CRollEvent& event, ByteView data)
     Bytes layout = CopyBytes(data);
     const bool page = event.IsPage() && !layout.empty();
     const bool newTiming = page && HasNewTiming(event, layout);
+    const int transition = event.Value(FIELD_TRANSITION);
     if (!event.IsPage())
         AdoptEffect(event, layout);
     else if (page && IsAnimationFile(getLayoutBackground(&layout)))
@@ -201,6 +203,9 @@ void PutLayout(CRollEvent& event, ByteView data)
         if (page)
             MatchTransitionToPage(event);
     }
+    // The sequencer's editor stands for the current event also while it is out of sight.
+    if (event.Value(FIELD_TRANSITION) != transition && &event == GetCurrentEvent())
+        event.ShowEffectInEditor();
     if (newTiming)
         MatchLengthToPage(event);
     if (g_pJobStripSite)

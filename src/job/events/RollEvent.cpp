@@ -276,6 +276,14 @@ void CRollEvent::ShowInEditor(int mode)
     g_lastShownEvent = this;
 }
 
+void CRollEvent::ShowEffectInEditor()
+{
+    for (const FieldKind kind : {FIELD_TRANSITION, FIELD_PATTERN, FIELD_FRAMES}) {
+        if (CEventField* field = FindField(kind))
+            field->WriteToEditor();
+    }
+}
+
 void CRollEvent::ReadFromEditor(int mode)
 {
     if (!IsShownInEditor())

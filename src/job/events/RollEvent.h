@@ -115,6 +115,9 @@ public:
 
     // `mode` is the number of selected events.
     virtual void ShowInEditor(int mode = 1);
+    // Writes how the event comes on (its transition, pattern and length) into the sequencer's event editor also while
+    // another workspace is active: what the CG editor does to a page can change them there.
+    void ShowEffectInEditor();
     // Reads every field back, when this is the event that the editor shows.
     void ReadFromEditor(int mode = 1);
     // Draws the cells between x and right, with their top at y, in the font and text colour of the DC.

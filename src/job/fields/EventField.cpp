@@ -112,6 +112,12 @@ void CEventField::ShowInEditor(int mode)
         ValueToEditor(mode);
 }
 
+void CEventField::WriteToEditor(int mode)
+{
+    if (g_pEventEditorSite && Editor().EditorWindow() && Editor().m_bShowValues)
+        ValueToEditor(mode);
+}
+
 void CEventField::ReadFromEditor(int mode)
 {
     if (mode > 1 || !g_pEventEditorSite || !Editor().m_bReadEnabled || !Editor().EditorWindow())

@@ -74,6 +74,8 @@ public:
     // The exchange with the editor, each only while the editor allows it. `mode` is the number of selected events:
     // with several, values are shown blank and none is read.
     void ShowInEditor(int mode = 1);
+    // Writes the value whether or not the editor is on screen.
+    void WriteToEditor(int mode = 1);
     void ReadFromEditor(int mode = 1);
     void FocusInEditor();
 

@@ -51,7 +51,9 @@ std::string ListLineOf(const CRollEvent& event)
     constexpr std::string_view UNNAMED_INDENT = "            ";
     const std::string number = event.NumberText();
     const CNameField* nameField = event.NameField();
-    const std::string name = nameField ? nameField->GetName() : std::string{};
+    // A header that nobody named shows "Group" in its row, but here its number tells it from the other groups.
+    const bool unnamedHeader = nameField && event.IsHeader() && nameField->GetPathName().empty();
+    const std::string name = nameField && !unnamedHeader ? nameField->GetName() : std::string{};
     if (!name.empty()) {
         const std::string_view indent = event.IsHeader() ? std::string_view{} : ITEM_INDENT;
         return number + std::string{GAP} + std::string{indent} + name + '\t' + InTimeText(event);

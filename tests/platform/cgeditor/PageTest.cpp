@@ -9,6 +9,7 @@
 #include "platform/cgeditor/page/Templates.h"
 #include "platform/cgeditor/play/MovingPage.h"
 #include "platform/cgeditor/render/PageRenderer.h"
+#include "platform/cgeditor/render/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,62 @@ TEST(Renderer, ALongSubtitleWrapsUpwardsInsideTheSafeAreaEvenInAMissingFont)
     EXPECT_GE(ink.x, PAL.width / 10 - SHADOW);
     EXPECT_LE(ink.x + ink.width, PAL.width * 9 / 10 + SHADOW);
     EXPECT_LE(ink.y + ink.height, PAL.height * 9 / 10 + SHADOW);
+}
+
+// The area of the pixels in which two pictures of the same size differ.
+PictureArea DifferingArea(const Picture& one, const Picture& other)
+{
+    Picture marks{one.width, one.height};
+    for (std::size_t at = 0; at < one.pixels.size(); ++at)
+        marks.pixels[at] = one.pixels[at] == other.pixels[at] ? PIXEL_CLEAR : PIXEL_WHITE;
+    return InkArea(marks);
+}
+
+// However long the operator types a template's line, it is drawn inside its own part of the template's panel, smaller
+// as far as that needs; what fits is drawn as it is.
+TEST(Renderer, ATemplateKeepsEveryTextInsideItsBoxAtAnyLength)
+{
+    const std::wstring endless(400, L'm');
+    const struct {
+        std::size_t page, block;
+        std::vector<std::wstring> lines;
+    } cases[]{
+        {0, 0, {L"Alexandra Konstantinopoulou-Wetherby"}},
+        {0, 0, {endless}},
+        {0, 1, {L"Special correspondent for the eastern provinces and the islands"}},
+        {2, 0, {L"A heading that runs on for a good deal more than one row of the page"}},
+        {2, 1, std::vector<std::wstring>(12, L"Another point")},
+    };
+    for (const auto& [pageIndex, blockIndex, lines] : cases) {
+        const PageTemplate& entry = Templates()[pageIndex];
+        const TextBox box = entry.boxes.at(blockIndex).value();
+        Page page = entry.page;
+        std::vector<Line>& shown = page.blocks[blockIndex].lines;
+        shown.resize(lines.size(), shown.front());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            shown[line].text = lines[line];
+        Page without = page;
+        for (Line& line : without.blocks[blockIndex].lines)
+            line.text.clear();
+
+        const PictureArea ink = DifferingArea(Render(page), Render(without));
+        const auto pixelsX = [](int x) { return x * PAL.width / PAGE_WIDTH; };
+        const auto pixelsY = [](int y) { return y * PAL.height / PAGE_HEIGHT; };
+        constexpr int SHADOW = 3; // pixels that the softened rim and the shadow may reach past the letters
+        EXPECT_GT(ink.width * ink.height, 0) << entry.name << ' ' << blockIndex;
+        EXPECT_GE(ink.y, pixelsY(box.top) - SHADOW) << entry.name << ' ' << blockIndex;
+        EXPECT_LE(ink.y + ink.height, pixelsY(box.bottom) + SHADOW) << entry.name << ' ' << blockIndex;
+        EXPECT_GE(ink.x, pixelsX(box.left) - SHADOW) << entry.name << ' ' << blockIndex;
+        EXPECT_LE(ink.x + ink.width, pixelsX(box.right) + SHADOW) << entry.name << ' ' << blockIndex;
+    }
+
+    // A long name is made smaller rather than broken over two rows, and a short one keeps its size.
+    Page lowerThird = Templates().front().page;
+    EXPECT_EQ(ShownBlock(lowerThird, 0, PAL.aspect), lowerThird.blocks[0]);
+    lowerThird.blocks[0].lines[0].text = L"Alexandra Konstantinopoulou-Wetherby";
+    const TextBlock name = ShownBlock(lowerThird, 0, PAL.aspect);
+    EXPECT_EQ(TextLayout(name, lowerThird.type, PAL.aspect).Rows().size(), 1U);
+    EXPECT_GT(name.lines[0].style.size, lowerThird.blocks[0].lines[0].style.size * 3 / 4);
 }
 
 // A small picture of a roll that reaches below the screen shows all of it, down to its last line; what fits the

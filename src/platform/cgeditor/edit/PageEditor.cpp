@@ -4,6 +4,7 @@
 
 #include "platform/cgeditor/render/PageRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cg {
@@ -142,7 +143,13 @@ std::optional<Bounds> PageEditor::SelectedBounds() const
 
 TextLayout PageEditor::LayoutOf(const TextBlock& block) const
 {
-    return {block, m_now.page.type, RasterView().aspect};
+    // The caret and the selection go where the text is drawn.
+    const std::vector<TextBlock>& blocks = m_now.page.blocks;
+    const float aspect = RasterView().aspect;
+    const auto found = std::ranges::find(blocks, &block, [](const TextBlock& each) { return &each; });
+    return {found != blocks.end() ? ShownBlock(m_now.page, static_cast<std::size_t>(found - blocks.begin()), aspect)
+                                  : block,
+            m_now.page.type, aspect};
 }
 
 std::pair<TextPosition, TextPosition> PageEditor::SelectedRange() const

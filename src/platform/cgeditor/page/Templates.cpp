@@ -35,17 +35,36 @@ TextBlock LeftBlock(int x, int y, std::vector<Line> lines)
     return {.x = x, .y = y, .alignment = Alignment::Left, .lines = std::move(lines)};
 }
 
+// Text keeps this far inside the edges of the panel that it stands on.
+constexpr int PANEL_MARGIN = 8;
+
+constexpr int LOWER_THIRD_TOP = 796;
+constexpr int LOWER_THIRD_TEXT_LEFT = SAFE_LEFT + 60;
+constexpr int LOWER_THIRD_NAME_BOTTOM = LOWER_THIRD_TOP + 96;
+constexpr int LOWER_THIRD_ROLE_TOP = LOWER_THIRD_TOP + 100;
+
 Page LowerThird()
 {
-    constexpr int TOP = 796;
-    constexpr int HEIGHT = SAFE_BOTTOM - TOP;
-    constexpr int TEXT_LEFT = SAFE_LEFT + 60;
-    TextBlock name = LeftBlock(TEXT_LEFT, TOP + 96, {{PanelStyle(66, true, PIXEL_WHITE), L"Name Surname"}});
+    constexpr int HEIGHT = SAFE_BOTTOM - LOWER_THIRD_TOP;
+    TextBlock name = LeftBlock(LOWER_THIRD_TEXT_LEFT, LOWER_THIRD_NAME_BOTTOM,
+                               {{PanelStyle(66, true, PIXEL_WHITE), L"Name Surname"}});
     name.growsUp = true;
-    return {.shapes = {Box(SAFE_LEFT, TOP, SAFE_RIGHT - SAFE_LEFT, HEIGHT, NAVY_GLASS, ROYAL_GLASS),
-                       Box(SAFE_LEFT, TOP, 20, HEIGHT, AMBER, AMBER)},
-            .blocks = {name, LeftBlock(TEXT_LEFT, TOP + 100, {{PanelStyle(46, false, AMBER), L"Role or place"}})}};
+    return {.shapes = {Box(SAFE_LEFT, LOWER_THIRD_TOP, SAFE_RIGHT - SAFE_LEFT, HEIGHT, NAVY_GLASS, ROYAL_GLASS),
+                       Box(SAFE_LEFT, LOWER_THIRD_TOP, 20, HEIGHT, AMBER, AMBER)},
+            .blocks = {name, LeftBlock(LOWER_THIRD_TEXT_LEFT, LOWER_THIRD_ROLE_TOP,
+                                       {{PanelStyle(46, false, AMBER), L"Role or place"}})}};
 }
+
+// The name above and the role below share the panel.
+std::vector<std::optional<TextBox>> LowerThirdBoxes()
+{
+    constexpr int RIGHT = SAFE_RIGHT - PANEL_MARGIN;
+    return {TextBox{LOWER_THIRD_TEXT_LEFT, LOWER_THIRD_TOP + PANEL_MARGIN, RIGHT, LOWER_THIRD_NAME_BOTTOM},
+            TextBox{LOWER_THIRD_TEXT_LEFT, LOWER_THIRD_ROLE_TOP, RIGHT, SAFE_BOTTOM - PANEL_MARGIN}};
+}
+
+constexpr int FULL_PAGE_RULE_TOP = 288;
+constexpr int FULL_PAGE_BODY_TOP = 340;
 
 Page FullPage()
 {
@@ -55,9 +74,17 @@ Page FullPage()
     heading.growsUp = true;
     TextStyle body = PanelStyle(60, false, SILVER);
     body.spacing = 150;
-    return {.shapes = {backdrop, Box(SAFE_LEFT, 288, SAFE_RIGHT - SAFE_LEFT, 8, AMBER, AMBER & 0x00FFFFFF)},
-            .blocks = {heading, LeftBlock(SAFE_LEFT, 340,
-                                          {{body, L"First point"}, {body, L"Second point"}, {body, L"Third point"}})}};
+    return {
+        .shapes = {backdrop, Box(SAFE_LEFT, FULL_PAGE_RULE_TOP, SAFE_RIGHT - SAFE_LEFT, 8, AMBER, AMBER & 0x00FFFFFF)},
+        .blocks = {heading, LeftBlock(SAFE_LEFT, FULL_PAGE_BODY_TOP,
+                                      {{body, L"First point"}, {body, L"Second point"}, {body, L"Third point"}})}};
+}
+
+// The heading stays above its rule and the points below it, all inside the safe title area.
+std::vector<std::optional<TextBox>> FullPageBoxes()
+{
+    return {TextBox{SAFE_LEFT, SAFE_TOP, SAFE_RIGHT, FULL_PAGE_RULE_TOP},
+            TextBox{SAFE_LEFT, FULL_PAGE_BODY_TOP, SAFE_RIGHT, SAFE_BOTTOM}};
 }
 
 Page CreditRoll()
@@ -71,14 +98,15 @@ Page CreditRoll()
     return {.type = TITLE_ROLL, .blocks = {block}};
 }
 
+constexpr int CRAWL_TOP = 876;
+
 Page Crawl()
 {
-    constexpr int TOP = 876;
     return {.type = TITLE_CRAWL,
-            .shapes = {Box(0, TOP, PAGE_WIDTH, SAFE_BOTTOM - TOP, NAVY_GLASS, NAVY_GLASS),
-                       Box(0, TOP - 6, PAGE_WIDTH, 6, AMBER, AMBER)},
-            .blocks = {
-                LeftBlock(SAFE_LEFT, TOP + 14, {{PanelStyle(56, true, PIXEL_WHITE), L"The latest news runs here"}})}};
+            .shapes = {Box(0, CRAWL_TOP, PAGE_WIDTH, SAFE_BOTTOM - CRAWL_TOP, NAVY_GLASS, NAVY_GLASS),
+                       Box(0, CRAWL_TOP - 6, PAGE_WIDTH, 6, AMBER, AMBER)},
+            .blocks = {LeftBlock(SAFE_LEFT, CRAWL_TOP + 14,
+                                 {{PanelStyle(56, true, PIXEL_WHITE), L"The latest news runs here"}})}};
 }
 
 } // namespace
@@ -93,9 +121,9 @@ const Page& SubtitleTemplate()
 
 const std::vector<PageTemplate>& Templates()
 {
-    static const std::vector<PageTemplate> templates{{"Lower Third", LowerThird()},
+    static const std::vector<PageTemplate> templates{{"Lower Third", LowerThird(), LowerThirdBoxes()},
                                                      {"Subtitle", SubtitleTemplate()},
-                                                     {"Full Page", FullPage()},
+                                                     {"Full Page", FullPage(), FullPageBoxes()},
                                                      {"Credit Roll", CreditRoll()},
                                                      {"Crawl", Crawl()}};
     return templates;
@@ -108,6 +136,15 @@ int TemplateOf(const Page& page)
         return entry.page.shapes == page.shapes && std::ranges::equal(entry.page.blocks, page.blocks, samePlace);
     });
     return static_cast<int>(found - Templates().begin());
+}
+
+std::optional<TextBox> TextBoxOf(const Page& page, std::size_t block)
+{
+    const auto index = static_cast<std::size_t>(TemplateOf(page));
+    if (index >= Templates().size())
+        return std::nullopt;
+    const std::vector<std::optional<TextBox>>& boxes = Templates()[index].boxes;
+    return block < boxes.size() ? boxes[block] : std::nullopt;
 }
 
 Shape DefaultBox()

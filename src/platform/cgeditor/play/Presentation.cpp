@@ -89,7 +89,8 @@ Player Revealer(const Page& page, const SharedPicture& still, RevealUnit unit, P
 {
     const View view = RasterView();
     std::vector<Bounds> pieces;
-    for (const TextBlock& block : page.blocks) {
+    for (std::size_t index = 0; index < page.blocks.size(); ++index) {
+        const TextBlock block = ShownBlock(page, index, view.aspect);
         const TextLayout layout{block, page.type, view.aspect};
         for (const Row& row : layout.Rows())
             AddPieces(pieces, row, InkMargin(block.lines[row.line].style), unit);

@@ -159,7 +159,8 @@ void DrawShapes(Picture& canvas, const Page& page, const View& view, const Pictu
 
 void DrawTexts(Picture& canvas, const Page& page, const View& view)
 {
-    for (const TextBlock& block : page.blocks) {
+    for (std::size_t index = 0; index < page.blocks.size(); ++index) {
+        const TextBlock block = ShownBlock(page, index, view.aspect);
         const TextLayout layout{block, page.type, view.aspect};
         for (const Row& row : layout.Rows())
             DrawRow(canvas, row, block.lines[row.line], view);
@@ -205,7 +206,8 @@ Bounds ScrollingExtent(const Page& page, float aspect)
 {
     std::optional<Bounds> extent;
     const auto add = [&](const Bounds& bounds) { extent = extent ? extent->Joined(bounds) : bounds; };
-    for (const TextBlock& block : page.blocks) {
+    for (std::size_t index = 0; index < page.blocks.size(); ++index) {
+        const TextBlock block = ShownBlock(page, index, aspect);
         const TextLayout layout{block, page.type, aspect};
         for (const Row& row : layout.Rows()) {
             const float margin = InkMargin(block.lines[row.line].style);

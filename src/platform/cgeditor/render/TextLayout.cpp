@@ -1,6 +1,7 @@
 #include "platform/cgeditor/render/TextLayout.h"
 
 #include "platform/cgeditor/TitleType.h"
+#include "platform/cgeditor/page/Templates.h"
 #include "platform/cgeditor/render/Typeface.h"
 
 #include <cmath>
@@ -81,6 +82,29 @@ float DistanceTo(float value, float low, float high)
     return std::max({low - value, value - high, 0.0F});
 }
 
+// A crawl runs on along its bar, so only its height must fit.
+bool FitsInto(const TextBlock& block, int titleType, float aspect, const TextBox& box)
+{
+    const Bounds extent = TextLayout{block, titleType, aspect}.Extent();
+    const bool across = titleType == TITLE_CRAWL ||
+                        (extent.left >= static_cast<float>(box.left) && extent.right <= static_cast<float>(box.right));
+    return across && extent.top >= static_cast<float>(box.top) && extent.bottom <= static_cast<float>(box.bottom);
+}
+
+constexpr int WHOLE_SIZE = 1000; // in thousandths
+
+// Each line's text at this many thousandths of its size, with its edge and shadow to scale; never nothing.
+TextBlock AtScale(TextBlock block, int thousandths)
+{
+    for (Line& line : block.lines) {
+        TextStyle& style = line.style;
+        style.size = std::max(style.size * thousandths / WHOLE_SIZE, 1);
+        style.edge = style.edge * thousandths / WHOLE_SIZE;
+        style.shadow = style.shadow * thousandths / WHOLE_SIZE;
+    }
+    return block;
+}
+
 } // namespace
 
 TextLayout::TextLayout(const TextBlock& block, int titleType, float aspect)
@@ -129,6 +153,22 @@ void TextLayout::Chain(const TextBlock& block, float stretch)
         MoveTo(row, left, middle - RowHeight(style) / 2, style);
         left = row.stops.back() + CRAWL_GAP * static_cast<float>(style.size) * stretch;
     }
+}
+
+TextBlock ShownBlock(const Page& page, std::size_t index, float aspect)
+{
+    const TextBlock& block = page.blocks.at(index);
+    const std::optional<TextBox> box = TextBoxOf(page, index);
+    if (!box || FitsInto(block, page.type, aspect, *box))
+        return block;
+    // The largest scale that fits: a smaller text fits a box as well, since its rows are lower and wrap later.
+    int fits = 0;
+    int tooLarge = WHOLE_SIZE;
+    while (tooLarge - fits > 1) {
+        const int middle = (fits + tooLarge) / 2;
+        (FitsInto(AtScale(block, middle), page.type, aspect, *box) ? fits : tooLarge) = middle;
+    }
+    return AtScale(block, std::max(fits, 1));
 }
 
 Bounds TextLayout::Extent() const

@@ -49,4 +49,8 @@ private:
     std::vector<Row> m_rows;
 };
 
+// The page's block as it is drawn: one that has a box to keep to (TextBoxOf) has its text made as much smaller as
+// that needs, so that however long the operator types it, it never leaves the panel that it stands on.
+TextBlock ShownBlock(const Page& page, std::size_t index, float aspect);
+
 } // namespace cg
