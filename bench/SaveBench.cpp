@@ -14,13 +14,15 @@ namespace {
 constexpr UINT COMMAND_SAVE = 103;
 constexpr long FILE_IO_SAVE = 2;
 constexpr long FILE_IO_SAVE_AS = 3;
-constexpr long SKIP_THE_QUESTION = 2;
+// What a client passes that means its save: one that skips the question leaves the job unsaved.
+constexpr long SAVE_WITHOUT_ASKING = 1;
 constexpr int IDLE_TAKES = 40;
 constexpr int SAVES = 6;
 constexpr int MOST_RATIO = 3;
 
 struct Takes {
     double idle, saving;
+    size_t takesDuringSaves;
 };
 
 double SinceMilliseconds(Clock::time_point start, Clock::time_point end)
@@ -63,7 +65,7 @@ public:
               OleInitialize(nullptr);
               try {
                   AutomationClient client;
-                  m_answered = SUCCEEDED(client.TryCall("FileIO", {kind, name, SKIP_THE_QUESTION}).status);
+                  m_answered = SUCCEEDED(client.TryCall("FileIO", {kind, name, SAVE_WITHOUT_ASKING}).status);
               }
               catch (const std::exception&) {
               }
@@ -149,22 +151,22 @@ Takes MeasureTakes(int pages, const SaveStarter& startSave)
         if (call)
             call->AwaitAnswer();
     }
-    return {Percentile(idle, 0.99), Percentile(saving, 0.99)};
+    return {Percentile(idle, 0.99), Percentile(saving, 0.99), saving.size()};
 }
 
 void ReportTakesDuringSave(int pages)
 {
     const Takes takes = MeasureTakes(pages, SaveByCommand);
-    Report(Format("Take to first picture during a save, 99%%, %d pages", pages), takes.saving, "ms",
-           "the take of an idle program", takes.idle, MOST_RATIO);
+    Report(Format("Take to first picture during a save, 99%% of %zu, %d pages", takes.takesDuringSaves, pages),
+           takes.saving, "ms", "the take of an idle program", takes.idle, MOST_RATIO);
 }
 
 // A take may be late by no more than a frame for a save that a client asked for.
 void ReportTakesDuringClientSave(const char* how, int pages, const SaveStarter& startSave)
 {
     const Takes takes = MeasureTakes(pages, startSave);
-    Report(Format("Take to first picture during %s, 99%%, %d pages", how, pages), takes.saving, "ms",
-           "the idle program's take and a frame", takes.idle + FRAME_MS, 1);
+    Report(Format("Take to first picture during %s, 99%% of %zu, %d pages", how, takes.takesDuringSaves, pages),
+           takes.saving, "ms", "the idle program's take and a frame", takes.idle + FRAME_MS, 1);
 }
 
 } // namespace
