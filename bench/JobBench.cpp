@@ -36,8 +36,13 @@ struct PlainRow {
 
 // The fastest plain way to write and read the rows of a record file with SQLite's own interface and nothing of ours
 // around it: the same page size and journal, as durable at its commit, one transaction, one prepared statement.
+// Measured here in turns, a larger cache or one that holds every page until the commit writes no faster than the
+// default, and reading the file mapped into memory is several times as fast as reading it page by page.
 class PlainFile {
 public:
+    // Far more than a job of 10,000 pages.
+    static constexpr long long MAPPED_BYTES = 1LL << 30;
+
     explicit PlainFile(const std::string& path)
     {
         if (sqlite3_open(ToUtf8(path).c_str(), &m_file) != SQLITE_OK)
@@ -49,11 +54,11 @@ public:
 
     int PageSize() { return std::stoi(Ask("PRAGMA page_size")); }
 
-    // Into a new file. Like a save, it keeps every page in memory until the commit.
+    // Into a new file.
     void Write(const std::vector<PlainRow>& rows, int pageSize)
     {
         Execute(Format("PRAGMA page_size=%d; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
-                       "PRAGMA cache_spill=OFF; BEGIN; "
+                       "BEGIN; "
                        "CREATE TABLE records(key INTEGER PRIMARY KEY, name BLOB, data BLOB NOT NULL, "
                        "crc INTEGER NOT NULL)",
                        pageSize));
@@ -76,6 +81,7 @@ public:
     std::vector<PlainRow> Read()
     {
         std::vector<PlainRow> rows;
+        Execute(Format("PRAGMA mmap_size=%lld", MAPPED_BYTES));
         const Statement select = Prepare("SELECT key, name, data, crc FROM records");
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             std::optional<Bytes> name;
