@@ -270,5 +270,6 @@ void ReportJobCosts()
 
 int main(int count, char** arguments)
 {
+    // Measured once: its figures are medians beside floors measured in the same minutes, and a try takes minutes.
     return RunRows(count, arguments, {{"job", ReportJobCosts}});
 }

@@ -320,11 +320,11 @@ int main(int count, char** arguments)
     };
     const auto dissolve = [] {
         const Dissolve dissolve = DissolveUnderLoad();
-        const std::string load = Format("%d clients at %.0f calls/s", FLOODING_CLIENTS, dissolve.callsPerSecond);
-        Report(Format("Distinct frames of a %d-frame dissolve, %s", DISSOLVE_FRAMES, load.c_str()), dissolve.distinct,
-               "frames", "frames of the dissolve", DISSOLVE_FRAMES, 1, 1);
-        Report(Format("Frames shown again in a %d-frame dissolve, %s", DISSOLVE_FRAMES, load.c_str()), dissolve.again,
-               "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
+        const std::string clients = Format("%d clients at %.0f calls/s", FLOODING_CLIENTS, dissolve.callsPerSecond);
+        Report(Format("Distinct frames of a %d-frame dissolve, %s", DISSOLVE_FRAMES, clients.c_str()),
+               dissolve.distinct, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 1, 1);
+        Report(Format("Frames shown again in a %d-frame dissolve, %s", DISSOLVE_FRAMES, clients.c_str()),
+               dissolve.again, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
     };
     const auto online = [] {
         Report(Format("Go on-line with %d pages of their own texts, per page", ONLINE_PAGES),
@@ -340,6 +340,6 @@ int main(int count, char** arguments)
                     {"timed run", timedRun, TRIES_UNDER_LOAD},
                     {"after a run", ReportPaceAfterRun, TRIES_UNDER_LOAD},
                     {"dissolve", dissolve, TRIES_UNDER_LOAD},
-                    {"on-line", online},
+                    {"on-line", online, TRIES_UNDER_LOAD},
                     {"changed page", changed}});
 }

@@ -51,5 +51,5 @@ int main(int count, char** arguments)
         Report(std::string{"Render a lower third at 1920 x 1080"} + IN_THE_BENCH, MillisecondsOfLowerThird(HD), "ms",
                "the same at 720 x 576", pal, MOST_TIMES_PER_PIXEL * morePixels);
     };
-    return RunRows(count, arguments, {{"to file", toFile}, {"raster", raster}});
+    return RunRows(count, arguments, {{"to file", toFile, TRIES_UNDER_LOAD}, {"raster", raster, TRIES_UNDER_LOAD}});
 }

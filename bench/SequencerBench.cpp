@@ -112,5 +112,6 @@ int main(int count, char** arguments)
         Report("scrolling and painting the event list, 10,000 events", scrolls.longJob, "ms", "50 events",
                scrolls.shortJob, MOST_GROWTH);
     };
-    return RunRows(count, arguments, {{"export", export10k}, {"event list", scroll}});
+    return RunRows(count, arguments,
+                   {{"export", export10k, TRIES_UNDER_LOAD}, {"event list", scroll, TRIES_UNDER_LOAD}});
 }

@@ -62,5 +62,5 @@ int main(int count, char** arguments)
         Report(std::string{"Still store: show a far screenful of 10,000"} + IN_THE_BENCH, MillisecondsToJump(MANY),
                "ms", "100 pictures", few, MOST_GROWTH);
     };
-    return RunRows(count, arguments, {{"far screenful", jump}});
+    return RunRows(count, arguments, {{"far screenful", jump, TRIES_UNDER_LOAD}});
 }

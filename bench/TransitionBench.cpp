@@ -41,5 +41,5 @@ int main(int count, char** arguments)
                    worstCopy, 2);
         }
     };
-    return RunRows(count, arguments, {{"transitions", measure}});
+    return RunRows(count, arguments, {{"transitions", measure, TRIES_UNDER_LOAD}});
 }
