@@ -270,6 +270,5 @@ void ReportJobCosts()
 
 int main(int count, char** arguments)
 {
-    // Measured once: its figures are medians beside floors measured in the same minutes, and a try takes minutes.
-    return RunRows(count, arguments, {{"job", ReportJobCosts}});
+    return RunRows(count, arguments, {{"job", ReportJobCosts, TRIES_UNDER_LOAD}});
 }
