@@ -37,12 +37,10 @@ struct PlainRow {
 // The fastest plain way to write and read the rows of a record file with SQLite's own interface and nothing of ours
 // around it: the same page size and journal, as durable at its commit, one transaction, one prepared statement.
 // Measured here in turns, a larger cache or one that holds every page until the commit writes no faster than the
-// default, and reading the file mapped into memory is several times as fast as reading it page by page.
+// default. It reads page by page, as a job is read: a job is never mapped into memory, since a read that fails on a
+// network share would then end the program instead of failing the open, so a mapped read would be no floor of ours.
 class PlainFile {
 public:
-    // Far more than a job of 10,000 pages.
-    static constexpr long long MAPPED_BYTES = 1LL << 30;
-
     explicit PlainFile(const std::string& path)
     {
         if (sqlite3_open(ToUtf8(path).c_str(), &m_file) != SQLITE_OK)
@@ -81,7 +79,6 @@ public:
     std::vector<PlainRow> Read()
     {
         std::vector<PlainRow> rows;
-        Execute(Format("PRAGMA mmap_size=%lld", MAPPED_BYTES));
         const Statement select = Prepare("SELECT key, name, data, crc FROM records");
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             std::optional<Bytes> name;
