@@ -1,4 +1,5 @@
-// Saving, opening and exporting large jobs in the running program, against plain SQLite and against a smaller job.
+// Saving, opening and going on-line with large jobs of copies of one page in the running program, against plain SQLite
+// and against a smaller job; and exporting them with our library in the bench.
 #include "bench/Report.h"
 #include "job/JobState.h"
 #include "job/export/JobExport.h"
@@ -13,6 +14,9 @@
 #include <psapi.h>
 #include <sqlite3.h>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 constexpr int FEW = 1'000;
@@ -22,47 +26,114 @@ constexpr int RUNS = 3;
 constexpr int OPENS = 5;
 const cg::View PAL{720, 576};
 
-// A file of the same records with nothing of ours around it.
+// A row of a record file as it lies on disk.
+struct PlainRow {
+    sqlite3_int64 key;
+    std::optional<Bytes> name;
+    Bytes data;
+    sqlite3_int64 crc;
+};
+
+// The fastest plain way to write and read the rows of a record file with SQLite's own interface and nothing of ours
+// around it: the same page size and journal, as durable at its commit, one transaction, one prepared statement.
+// Measured here in turns, a larger cache or one that holds every page until the commit writes no faster than the
+// default. It reads page by page, as a job is read: a job is never mapped into memory, since a read that fails on a
+// network share would then end the program instead of failing the open, so a mapped read would be no floor of ours.
 class PlainFile {
 public:
-    explicit PlainFile(const std::string& path) { sqlite3_open(ToUtf8(path).c_str(), &m_file); }
-    ~PlainFile()
+    explicit PlainFile(const std::string& path)
     {
-        sqlite3_finalize(m_statement);
-        sqlite3_close(m_file);
+        if (sqlite3_open(ToUtf8(path).c_str(), &m_file) != SQLITE_OK)
+            throw std::runtime_error{"can't open the plain file " + path};
     }
+    ~PlainFile() { sqlite3_close(m_file); }
     PlainFile(const PlainFile&) = delete;
     PlainFile& operator=(const PlainFile&) = delete;
 
-    void Write(const Records& records)
+    int PageSize() { return std::stoi(Ask("PRAGMA page_size")); }
+
+    // Into a new file.
+    void Write(const std::vector<PlainRow>& rows, int pageSize)
     {
-        sqlite3_exec(m_file, "BEGIN; CREATE TABLE records(key INTEGER PRIMARY KEY, data BLOB)", nullptr, nullptr,
-                     nullptr);
-        sqlite3_prepare_v2(m_file, "INSERT INTO records VALUES(?, ?)", -1, &m_statement, nullptr);
-        for (const auto& [key, data] : records) {
-            sqlite3_bind_int64(m_statement, 1, key);
-            sqlite3_bind_blob64(m_statement, 2, data.data(), data.size(), SQLITE_STATIC);
-            sqlite3_step(m_statement);
-            sqlite3_reset(m_statement);
+        Execute(Format("PRAGMA page_size=%d; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
+                       "BEGIN; "
+                       "CREATE TABLE records(key INTEGER PRIMARY KEY, name BLOB, data BLOB NOT NULL, "
+                       "crc INTEGER NOT NULL)",
+                       pageSize));
+        const Statement insert = Prepare("INSERT INTO records VALUES(?, ?, ?, ?)");
+        for (const PlainRow& row : rows) {
+            sqlite3_bind_int64(insert.get(), 1, row.key);
+            if (row.name)
+                BindBlob(insert.get(), 2, *row.name);
+            else
+                sqlite3_bind_null(insert.get(), 2);
+            BindBlob(insert.get(), 3, row.data);
+            sqlite3_bind_int64(insert.get(), 4, row.crc);
+            if (sqlite3_step(insert.get()) != SQLITE_DONE)
+                throw std::runtime_error{"plain SQLite: " + std::string{sqlite3_errmsg(m_file)}};
+            sqlite3_reset(insert.get());
         }
-        if (sqlite3_exec(m_file, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error{"can't write the plain file"};
+        Execute("COMMIT");
     }
 
-    std::vector<Bytes> Read()
+    std::vector<PlainRow> Read()
     {
-        std::vector<Bytes> records;
-        sqlite3_prepare_v2(m_file, "SELECT data FROM records", -1, &m_statement, nullptr);
-        while (sqlite3_step(m_statement) == SQLITE_ROW) {
-            const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_statement, 0));
-            records.emplace_back(data, data + sqlite3_column_bytes(m_statement, 0));
+        std::vector<PlainRow> rows;
+        const Statement select = Prepare("SELECT key, name, data, crc FROM records");
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            std::optional<Bytes> name;
+            if (sqlite3_column_type(select.get(), 1) != SQLITE_NULL)
+                name = ColumnBlob(select.get(), 1);
+            rows.push_back({sqlite3_column_int64(select.get(), 0), std::move(name), ColumnBlob(select.get(), 2),
+                            sqlite3_column_int64(select.get(), 3)});
         }
-        return records;
+        return rows;
     }
 
 private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+    void Execute(const std::string& sql)
+    {
+        if (sqlite3_exec(m_file, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error{"plain SQLite: " + std::string{sqlite3_errmsg(m_file)}};
+    }
+
+    Statement Prepare(const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_file, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error{"plain SQLite: " + std::string{sqlite3_errmsg(m_file)}};
+        return Statement{statement};
+    }
+
+    std::string Ask(const char* sql)
+    {
+        const Statement query = Prepare(sql);
+        if (sqlite3_step(query.get()) != SQLITE_ROW)
+            throw std::runtime_error{"plain SQLite: no answer to " + std::string{sql}};
+        return reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+    }
+
+    static void BindBlob(sqlite3_stmt* statement, int column, const Bytes& blob)
+    {
+        // An empty block is a blob of no bytes, not a missing one.
+        if (blob.empty())
+            sqlite3_bind_zeroblob(statement, column, 0);
+        else
+            sqlite3_bind_blob64(statement, column, blob.data(), blob.size(), SQLITE_STATIC);
+    }
+
+    static Bytes ColumnBlob(sqlite3_stmt* statement, int column)
+    {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+        return data ? Bytes(data, data + sqlite3_column_bytes(statement, column)) : Bytes{};
+    }
+
     sqlite3* m_file = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
 };
 
 struct Costs {
@@ -121,18 +192,27 @@ Costs Measure(Program& program, const Records& records, int pages)
     return costs;
 }
 
-void ReportAgainstSqlite(const Program& program, const Records& records, int pages, const Costs& costs)
+// The rows of the job file that the program opened, written and read the plain way.
+void ReportAgainstSqlite(const Program& program, int pages, const Costs& costs)
 {
     constexpr double MOST_TIMES_PLAIN = 3;
+    PlainFile job{program.File(Format("PAGES%d.TLJ", pages))};
+    const std::vector<PlainRow> rows = job.Read();
+    const int pageSize = job.PageSize();
     const std::string path = program.File("PLAIN.DB");
     const double write = MedianMilliseconds(RUNS, [&] {
         DeleteFileA(path.c_str());
-        PlainFile{path}.Write(records);
+        PlainFile{path}.Write(rows, pageSize);
     });
-    const double read = MedianMilliseconds(OPENS, [&] { PlainFile{path}.Read(); });
+    const double read = MedianMilliseconds(OPENS, [&] {
+        if (PlainFile{path}.Read().size() != rows.size())
+            throw std::runtime_error{"the plain file lost rows"};
+    });
     const std::string count = Format("%d,%03d", pages / 1000, pages % 1000);
-    Report("Save " + count + " pages", costs.save, "ms", "plain SQLite", write, MOST_TIMES_PLAIN);
-    Report("Open " + count + " pages", costs.open, "ms", "plain SQLite", read, MOST_TIMES_PLAIN);
+    Report("Save " + count + " pages" + COPIES_OF_ONE_PAGE, costs.save, "ms", "plain SQLite, one transaction", write,
+           MOST_TIMES_PLAIN);
+    Report("Open " + count + " pages" + COPIES_OF_ONE_PAGE, costs.open, "ms", "plain SQLite, one statement", read,
+           MOST_TIMES_PLAIN);
 }
 
 // The reference for going on-line: rendering the job's page that often and writing each as the on-line file would be.
@@ -166,18 +246,20 @@ void ReportJobCosts()
     const Records page = ReadRecords(program.File("PAGE.TLJ"));
 
     const Costs few = Measure(program, MultiplyFirstPage(page, FEW), FEW);
-    ReportAgainstSqlite(program, MultiplyFirstPage(page, FEW), FEW, few);
+    ReportAgainstSqlite(program, FEW, few);
     CreateDirectoryA(program.File("RENDERED").c_str(), nullptr);
     const double rendering = MillisecondsToRender(program, program.File("PAGE.TLJ"), FEW);
-    Report("Go on-line with 1,000 changed pages", few.online, "ms", "rendering them to PXS", rendering, MOST_RENDERING);
+    Report(std::string{"Go on-line with 1,000 changed pages"} + COPIES_OF_ONE_PAGE, few.online, "ms",
+           std::string{"rendering them to PXS"} + IN_THE_BENCH, rendering, MOST_RENDERING);
     const Records manyPages = MultiplyFirstPage(page, MANY);
     const Costs many = Measure(program, manyPages, MANY);
-    ReportAgainstSqlite(program, manyPages, MANY, many);
-    Report("Save 10,000 pages", many.save, "ms", "1,000 pages", few.save, MOST_GROWTH);
-    Report("Open 10,000 pages", many.open, "ms", "1,000 pages", few.open, MOST_GROWTH);
-    Report("Go on-line with 10,000 pages", many.online, "ms", "1,000 pages", few.online, MOST_GROWTH);
-    Report("Export 10,000 subtitles", many.stl, "ms", "1,000 subtitles", few.stl, MOST_GROWTH);
-    Report("Memory for each of 10,000 pages", many.kilobytesPerPage, "KB", "1,000 pages", few.kilobytesPerPage,
+    ReportAgainstSqlite(program, MANY, many);
+    const std::string copies = COPIES_OF_ONE_PAGE;
+    Report("Save 10,000 pages" + copies, many.save, "ms", "1,000 pages", few.save, MOST_GROWTH);
+    Report("Open 10,000 pages" + copies, many.open, "ms", "1,000 pages", few.open, MOST_GROWTH);
+    Report("Go on-line with 10,000 pages" + copies, many.online, "ms", "1,000 pages", few.online, MOST_GROWTH);
+    Report("Export 10,000 subtitles" + copies + IN_THE_BENCH, many.stl, "ms", "1,000 subtitles", few.stl, MOST_GROWTH);
+    Report("Memory for each of 10,000 pages" + copies, many.kilobytesPerPage, "KB", "1,000 pages", few.kilobytesPerPage,
            MOST_MEMORY_GROWTH);
 }
 
@@ -185,5 +267,5 @@ void ReportJobCosts()
 
 int main(int count, char** arguments)
 {
-    return RunRows(count, arguments, {{"job", ReportJobCosts}});
+    return RunRows(count, arguments, {{"job", ReportJobCosts, TRIES_UNDER_LOAD}});
 }

@@ -209,12 +209,13 @@ private:
 };
 
 struct Dissolve {
-    int seen;
+    int distinct, again;
     double callsPerSecond;
 };
 
-// The steps of a dissolve that one pixel of the output shows while other clients keep the interface busy. Each
-// step of a dissolve lights the pixel a little more, so each frame shown is a new value.
+// The pictures of a dissolve that one pixel of the output shows while other clients keep the interface busy. Each
+// step of a dissolve lights the pixel a little more, so each frame is a value of its own: a frame missed is one value
+// too few, and a flicker or a step drawn twice shows a value that was already seen.
 Dissolve DissolveUnderLoad()
 {
     OnAir onAir{{720, 576, "PAL"}, SHORT_JOB, TRIGGER_MANUAL, DISSOLVE_FRAMES};
@@ -227,19 +228,21 @@ Dissolve DissolveUnderLoad()
     const long callsBefore = flood.Calls();
     const auto start = Clock::now();
     program.Control("take");
-    COLORREF last = watch.Spot();
-    int seen = 0;
+    // What the pixel showed before the take, and every change after it.
+    std::vector<COLORREF> shown{watch.Spot()};
     const auto deadline = start + PATIENCE;
-    while (last != watch.SpotLit()) {
-        if (const COLORREF now = watch.Spot(); now != last) {
-            ++seen;
-            last = now;
-        }
+    while (shown.back() != watch.SpotLit()) {
+        if (const COLORREF now = watch.Spot(); now != shown.back())
+            shown.push_back(now);
         if (Clock::now() > deadline)
             throw std::runtime_error{"the dissolve did not end"};
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return {seen, static_cast<double>(flood.Calls() - callsBefore) / seconds};
+    std::vector<COLORREF> values = shown;
+    std::ranges::sort(values);
+    const auto distinct = static_cast<int>(values.size() - std::ranges::unique(values).size());
+    return {distinct - 1, static_cast<int>(shown.size()) - distinct,
+            static_cast<double>(flood.Calls() - callsBefore) / seconds};
 }
 
 // Going on-line with pages that each have a text of their own, so that each must be rendered.
@@ -317,9 +320,11 @@ int main(int count, char** arguments)
     };
     const auto dissolve = [] {
         const Dissolve dissolve = DissolveUnderLoad();
-        Report(Format("Frames missed of a %d-frame dissolve, %d clients at %.0f calls/s", DISSOLVE_FRAMES,
-                      FLOODING_CLIENTS, dissolve.callsPerSecond),
-               DISSOLVE_FRAMES - dissolve.seen, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
+        const std::string clients = Format("%d clients at %.0f calls/s", FLOODING_CLIENTS, dissolve.callsPerSecond);
+        Report(Format("Distinct frames of a %d-frame dissolve, %s", DISSOLVE_FRAMES, clients.c_str()),
+               dissolve.distinct, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 1, 1);
+        Report(Format("Frames shown again in a %d-frame dissolve, %s", DISSOLVE_FRAMES, clients.c_str()),
+               dissolve.again, "frames", "frames of the dissolve", DISSOLVE_FRAMES, 0);
     };
     const auto online = [] {
         Report(Format("Go on-line with %d pages of their own texts, per page", ONLINE_PAGES),
@@ -331,10 +336,10 @@ int main(int count, char** arguments)
                "files", "the changed page", 1, 1);
     };
     return RunRows(count, arguments,
-                   {{"take", takes},
-                    {"timed run", timedRun},
-                    {"after a run", ReportPaceAfterRun},
-                    {"dissolve", dissolve},
-                    {"on-line", online},
+                   {{"take", takes, TRIES_UNDER_LOAD},
+                    {"timed run", timedRun, TRIES_UNDER_LOAD},
+                    {"after a run", ReportPaceAfterRun, TRIES_UNDER_LOAD},
+                    {"dissolve", dissolve, TRIES_UNDER_LOAD},
+                    {"on-line", online, TRIES_UNDER_LOAD},
                     {"changed page", changed}});
 }

@@ -42,14 +42,14 @@ int main(int count, char** arguments)
 {
     constexpr double MOST_TIMES_PER_PIXEL = 2;
     const auto toFile = [] {
-        Report("Render a one-line PAL page to PXS", MillisecondsToFile(), "ms", "ffmpeg drawtext to TGA",
-               OutsideFloor("TESSALY_FLOOR_FFMPEG_TGA_MS"), 1);
+        Report(std::string{"Render a one-line PAL page to PXS"} + IN_THE_BENCH, MillisecondsToFile(), "ms",
+               "ffmpeg drawtext to TGA", OutsideFloor("TESSALY_FLOOR_FFMPEG_TGA_MS"), 1);
     };
     const auto raster = [] {
         const double pal = MillisecondsOfLowerThird(PAL);
         const double morePixels = 1.0 * HD.width * HD.height / (PAL.width * PAL.height);
-        Report("Render a lower third at 1920 x 1080", MillisecondsOfLowerThird(HD), "ms", "the same at 720 x 576", pal,
-               MOST_TIMES_PER_PIXEL * morePixels);
+        Report(std::string{"Render a lower third at 1920 x 1080"} + IN_THE_BENCH, MillisecondsOfLowerThird(HD), "ms",
+               "the same at 720 x 576", pal, MOST_TIMES_PER_PIXEL * morePixels);
     };
-    return RunRows(count, arguments, {{"to file", toFile}, {"raster", raster}});
+    return RunRows(count, arguments, {{"to file", toFile, TRIES_UNDER_LOAD}, {"raster", raster, TRIES_UNDER_LOAD}});
 }

@@ -102,8 +102,8 @@ int main(int count, char** arguments)
         // Ten times the pages, and a little for the longer file.
         constexpr double MOST_GROWTH = 12;
         const double shortExport = ExportMilliseconds(LONG_JOB / 10);
-        Report("STL export of 10,000 pages", ExportMilliseconds(LONG_JOB), "ms", "1,000 pages", shortExport,
-               MOST_GROWTH);
+        Report(std::string{"STL export of 10,000 pages"} + IN_THE_BENCH, ExportMilliseconds(LONG_JOB), "ms",
+               "1,000 pages", shortExport, MOST_GROWTH);
     };
     const auto scroll = [] {
         // A screenful costs the same whatever the job's length.
@@ -112,5 +112,6 @@ int main(int count, char** arguments)
         Report("scrolling and painting the event list, 10,000 events", scrolls.longJob, "ms", "50 events",
                scrolls.shortJob, MOST_GROWTH);
     };
-    return RunRows(count, arguments, {{"export", export10k}, {"event list", scroll}});
+    return RunRows(count, arguments,
+                   {{"export", export10k, TRIES_UNDER_LOAD}, {"event list", scroll, TRIES_UNDER_LOAD}});
 }

@@ -178,5 +178,5 @@ int main(int count, char** arguments)
 {
     if (count > 1 && std::string_view{arguments[1]} == EMPTY_PROGRAM)
         return RunEmptyProgram();
-    return RunRows(count, arguments, {{"start", MeasureStart}, {"idle", MeasureIdle}});
+    return RunRows(count, arguments, {{"start", MeasureStart, TRIES_UNDER_LOAD}, {"idle", MeasureIdle}});
 }

@@ -59,8 +59,8 @@ int main(int count, char** arguments)
     const auto jump = [] {
         constexpr double MOST_GROWTH = 3;
         const double few = MillisecondsToJump(FEW);
-        Report("Still store: show a far screenful of 10,000", MillisecondsToJump(MANY), "ms", "100 pictures", few,
-               MOST_GROWTH);
+        Report(std::string{"Still store: show a far screenful of 10,000"} + IN_THE_BENCH, MillisecondsToJump(MANY),
+               "ms", "100 pictures", few, MOST_GROWTH);
     };
-    return RunRows(count, arguments, {{"far screenful", jump}});
+    return RunRows(count, arguments, {{"far screenful", jump, TRIES_UNDER_LOAD}});
 }

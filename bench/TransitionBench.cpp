@@ -37,8 +37,9 @@ int main(int count, char** arguments)
                     worstCopy = copy;
                 }
             }
-            Report(std::string{"1080p frame of the slowest "} + name, worst, "ms", "memcpy of the frame", worstCopy, 2);
+            Report(std::string{"1080p frame of the slowest "} + name + IN_THE_BENCH, worst, "ms", "memcpy of the frame",
+                   worstCopy, 2);
         }
     };
-    return RunRows(count, arguments, {{"transitions", measure}});
+    return RunRows(count, arguments, {{"transitions", measure, TRIES_UNDER_LOAD}});
 }
