@@ -1,7 +1,6 @@
 #include "platform/recorddb/RecordDb.h"
 
 #include "platform/base/Files.h"
-#include "platform/base/Handles.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -181,23 +180,22 @@ TEST_F(RecordDbTest, AJournalIsPlayedBackOrKeptAsideUnplayed)
         const UniqueDb written{DbOpen(m_path)};
         ASSERT_TRUE(DbWrite(written.get(), 1, HELLO) && DbWrite(written.get(), 2, HELLO));
     }
-    {
-        // Unsynchronised, SQLite writes a journal that it would play back as soon as its header is written.
-        const auto sql = [](sqlite3* connection, const char* text) {
-            return sqlite3_exec(connection, text, nullptr, nullptr, nullptr) == SQLITE_OK;
-        };
-        sqlite3* writer = nullptr;
-        sqlite3_open(m_path.c_str(), &writer);
-        ASSERT_TRUE(sql(writer, "PRAGMA synchronous=OFF; BEGIN; DELETE FROM records WHERE key = 1"));
-        const std::optional<Bytes> cutShort = ReadWholeFile(journal);
-        ASSERT_TRUE(sql(writer, "COMMIT"));
-        sqlite3_close(writer);
-        ASSERT_TRUE(cutShort && WriteWholeFile(m_path + ".cut", *cutShort));
-    }
-    const Bytes deleted = ReadWholeFile(m_path).value();
-    const Bytes cutShort = ReadWholeFile(m_path + ".cut").value();
-    const auto restore = [&] { ASSERT_TRUE(WriteWholeFile(m_path, deleted) && WriteWholeFile(journal, cutShort)); };
+    const auto sql = [](sqlite3* connection, const char* text) {
+        return sqlite3_exec(connection, text, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    sqlite3* writer = nullptr;
+    sqlite3_open(m_path.c_str(), &writer);
+    // Unsynchronised, SQLite writes a journal that it would play back as soon as its header is written.
+    ASSERT_TRUE(sql(writer, "PRAGMA synchronous=OFF; BEGIN; DELETE FROM records WHERE key = 1"));
+    const Bytes cutShort = ReadWholeFile(journal).value();
+    // The journal of a writer that is still at work is not moved.
+    EXPECT_EQ(DbOpen(m_path, DbJournal::KeepAside), DB_NO_HANDLE);
+    EXPECT_EQ(ReadWholeFile(journal), cutShort);
+    ASSERT_TRUE(sql(writer, "COMMIT"));
+    sqlite3_close(writer);
 
+    const Bytes deleted = ReadWholeFile(m_path).value();
+    const auto restore = [&] { ASSERT_TRUE(WriteWholeFile(m_path, deleted) && WriteWholeFile(journal, cutShort)); };
     restore();
     EXPECT_EQ(DbRead(UniqueDb{DbOpen(m_path)}.get(), 1), HELLO);
 
@@ -212,16 +210,6 @@ TEST_F(RecordDbTest, AJournalIsPlayedBackOrKeptAsideUnplayed)
         EXPECT_EQ(ReadWholeFile(m_folder.File(kept)), cutShort);
         EXPECT_FALSE(FileExists(journal));
     }
-
-    // SQLite holds a journal so while its transaction lasts.
-    restore();
-    const UniqueHandle writing =
-        OwnFileHandle(CreateFileA(journal.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(writing);
-    EXPECT_EQ(DbOpen(m_path, DbJournal::KeepAside), DB_NO_HANDLE);
-    EXPECT_EQ(ReadWholeFile(journal), cutShort);
-    EXPECT_EQ(ReadWholeFile(m_path), deleted);
 }
 
 TEST_F(RecordDbTest, PathsThatNameNothing)
