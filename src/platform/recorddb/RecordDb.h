@@ -21,12 +21,12 @@ using DbName = std::array<char, 64>;
 
 // What opening does with a journal that lies beside the file, as a write that was cut short leaves one.
 enum class DbJournal {
-    // A file that is changed where it lies needs its own journal: played back, it undoes the cut-off write.
+    // For a file that is changed where it lies: played back, its own journal undoes the write that was cut short.
     PlayBack,
-    // A file that is only ever written whole beside its place and then moved there has no journal of its own that
-    // matters, so one beside it may be anybody's: another file's would turn it into that file, one of junk would
-    // destroy it. It is moved to the first free name of the form NEWS.TLJ.JOURNAL, NEWS.TLJ.1.JOURNAL, before SQLite
-    // could find it, and is never played. When it can't be moved, because its writer still has it, the open fails.
+    // For a file that is written whole beside its place and then moved there: a journal beside it is not that write's
+    // and may be anybody's, and another file's would turn it into that file, one of junk would destroy it. It is moved
+    // to the first free name of the form NEWS.TLJ.JOURNAL, NEWS.TLJ.1.JOURNAL before SQLite could find it, and is
+    // never played. When it can't be moved, because its writer is still at work, the open fails.
     KeepAside,
 };
 
