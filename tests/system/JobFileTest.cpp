@@ -95,6 +95,70 @@ TEST_F(JobFile, AFaultyFileGivesWayToTheSaveBeforeAndItsBytesAreKept)
     EXPECT_EQ(ListFiles(program.Folder(), "*.BAD").size(), 5U);
 }
 
+// A journal found beside a job is played into it neither when the job is opened nor when a job is saved under its name:
+// another job's would make it that job, and one of junk would destroy it. It is kept aside.
+TEST_F(JobFile, AJournalBesideAJobIsKeptAsideAndNeverPlayedIntoIt)
+{
+    CloseJob();
+    const Records eight = MultiplyFirstPage(ReadRecords(job), 8, 3);
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    WriteRecords(other, MultiplyFirstPage(ReadRecords(job), 4));
+    const Bytes otherJob = Content(other);
+    // Junk after the header, which still tells the page size.
+    constexpr std::size_t FILE_HEADER_SIZE = 100;
+    Bytes junk = otherJob;
+    for (std::size_t at = FILE_HEADER_SIZE; at < junk.size(); ++at)
+        junk[at] = static_cast<std::uint8_t>(at * 7 + at / 251);
+    const std::pair<const char*, Bytes> journals[] = {{"another job's journal", JournalOfPages(otherJob)},
+                                                      {"a journal of junk", JournalOfPages(junk)}};
+    const auto expectKeptAside = [&](const std::string& path, const Bytes& journal) {
+        EXPECT_FALSE(FileExists(path + "-journal"));
+        EXPECT_EQ(Content(path + ".JOURNAL"), journal);
+        DeleteFileA((path + ".JOURNAL").c_str());
+    };
+    for (const auto& [kind, journal] : journals) {
+        SCOPED_TRACE(kind);
+        // Without a backup a job that the journal destroyed would be gone.
+        WriteRecords(job, eight);
+        DeleteFileA(backup.c_str());
+        ASSERT_TRUE(WriteWholeFile(job + "-journal", journal));
+        ExpectMessages(CallAnswering("CGControl", {"file", "open", job}), {});
+        EXPECT_EQ(Total(), 8);
+        expectKeptAside(job, journal);
+
+        WriteRecords(other, {});
+        ASSERT_TRUE(WriteWholeFile(other + "-journal", journal));
+        ExpectMessages(CallAnswering("CGControl", {"file", "saveas", other}), {});
+        EXPECT_EQ(program.Get("jobname"), other);
+        EXPECT_EQ(Total(), 8);
+        CloseJob();
+        EXPECT_TRUE(ReadRecords(job) == eight);
+        EXPECT_EQ(PageNames(ReadRecords(other)).size(), 8U);
+        expectKeptAside(other, journal);
+    }
+}
+
+// What a killed save leaves beside a job goes when the job is next opened; the same names beside another job, and any
+// other name, stay.
+TEST_F(JobFile, ASavesLeftoversGoWhenTheJobIsOpened)
+{
+    CloseJob();
+    const Bytes bytes = Content(job);
+    const Texts leftovers{"NEWS.TLJ.SAVING", "NEWS.TLJ.SAVING-journal"};
+    const Texts others{"OTHER.TLJ.SAVING", "OTHER.TLJ.SAVING-journal", "NEWS.SAVING", "NEWS.TLJ.SAVING.TXT",
+                       "NEWS.TLJ.SAVING-journal.1"};
+    for (const auto& names : {leftovers, others}) {
+        for (const std::string& name : names)
+            ASSERT_TRUE(WriteWholeFile(program.File(name), bytes));
+    }
+    ExpectMessages(ReopenJob(), {});
+    EXPECT_EQ(Total(), 2);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(FileExists(program.File(name))) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(Content(program.File(name)), bytes) << name;
+}
+
 TEST_F(JobFile, AJobTooLargeToCheckIsNeverShownInPart)
 {
     CloseJob();

@@ -398,4 +398,104 @@ TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
     }
 }
 
+// Journals of other jobs, cut short or whole, and of junk, beside a job that may have no backup to fall back on: the
+// job opens as its own file holds it, and the journal is kept aside.
+TEST_F(JobStress, JournalsBesideAJobAreNeverPlayedIntoIt)
+{
+    const int rounds = IsStressRun() ? 100 : 2;
+    constexpr int MOST_PAGES = 30;
+    CloseJob();
+    const Records first = ReadRecords(job);
+    const std::string other = program.File("OTHER.TLJ");
+    const std::string journalPath = job + "-journal";
+    const std::string kept = job + ".JOURNAL";
+    const auto randomPages = [&] { return 1 + static_cast<int>(Below(MOST_PAGES)); };
+    Tally tally;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        const int pages = randomPages();
+        const Records own = MultiplyFirstPage(first, pages, randomPages());
+        WriteRecords(other, MultiplyFirstPage(first, randomPages(), randomPages()));
+        const Bytes stranger = ReadWholeFile(other).value();
+        const std::pair<const char*, std::function<Bytes()>> kinds[] = {
+            {"another job's journal", [&] { return JournalOfPages(stranger); }},
+            {"another job's journal, cut short",
+             [&] {
+                 Bytes journal = JournalOfPages(stranger);
+                 journal.resize(1 + Below(journal.size()));
+                 return journal;
+             }},
+            {"a journal of junk",
+             [&] {
+                 // The header stays, so that the junk is read as pages of the file's size.
+                 constexpr std::size_t FILE_HEADER_SIZE = 100;
+                 Bytes junk = stranger;
+                 std::generate(junk.begin() + FILE_HEADER_SIZE, junk.end(),
+                               [&] { return static_cast<std::uint8_t>(Below(256)); });
+                 return JournalOfPages(junk);
+             }},
+        };
+        for (const auto& [kind, make] : kinds) {
+            WriteRecords(job, own);
+            const bool withBackup = Below(2) == 0;
+            if (withBackup)
+                WriteRecords(backup, first);
+            else
+                DeleteFileA(backup.c_str());
+            const Bytes journal = make();
+            ASSERT_TRUE(WriteWholeFile(journalPath, journal));
+            const Texts shown = OpenFromOutside(job);
+            bool lost = !shown.empty() || Total() != pages;
+            CloseJob();
+            try {
+                lost |= ReadRecords(job) != own;
+            }
+            catch (const std::exception&) {
+                lost = true;
+            }
+            lost |= FileExists(journalPath) || ReadWholeFile(kept) != journal;
+            tally.Count(kind, lost, Format("%d pages, %s backup", pages, withBackup ? "with" : "without"));
+            DeleteFileA(kept.c_str());
+        }
+    }
+}
+
+// A save killed by Windows or by Linux leaves its new file and its journal beside the job, which go when the job is
+// next opened; the job is whole.
+TEST_F(JobStress, AKilledSavesLeftoversGoWhenTheJobIsNextOpened)
+{
+    const int rounds = IsStressRun() ? 60 : 2;
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES_PER_KILLED_JOB));
+    const std::string leftovers[] = {job + ".SAVING", job + ".SAVING-journal"};
+    const auto left = [&] { return std::ranges::any_of(leftovers, FileExists); };
+    const auto openJob = [&] { return CallAnswering("CGControl", {"file", "open", job}); };
+    Tally tally;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(openJob(), Texts{});
+        const Clock::time_point start = Clock::now();
+        program.Control("file", "save");
+        const auto saveTime = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        MarkGeneration(Format("Generation %d", round));
+        program.Post(COMMAND_SAVE);
+        Sleep(static_cast<DWORD>(Below(saveTime * 5 / 4 + 1)));
+        const bool byLinux = round % 2 == 0;
+        if (byLinux)
+            KillFromLinux();
+        else
+            program.Kill();
+        const bool leftBehind = left();
+
+        program.Start();
+        bool lost = !openJob().empty() || Total() != PAGES_PER_KILLED_JOB || left();
+        CloseJob();
+        const Texts names = PageNames(ReadRecords(job));
+        lost |= names.size() != PAGES_PER_KILLED_JOB || names.front() != names.back();
+        tally.Count(Format("kill by %s during a save, %s", byLinux ? "Linux" : "Windows",
+                           leftBehind ? "leaving its new file" : "leaving nothing"),
+                    lost);
+    }
+}
+
 } // namespace

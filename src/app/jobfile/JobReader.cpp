@@ -75,20 +75,18 @@ bool LoadIfSound(StoredJob& job, bool checkFirst)
     return checkFirst || !SeemsIncomplete(job) || DbVerify(db);
 }
 
-// What is left of a faulty file may still be of use to somebody, so it is never deleted.
+// What is left of a faulty file may still be of use to somebody, so it is never deleted. A journal beside it went
+// aside when it was opened, as one beside the file that takes its name will.
 bool SetAside(StoredJob& job, const std::string& path)
 {
     job = {};
-    if (FileExists(path) && !MoveFileA(path.c_str(), UnusedPathBeside(path, ".BAD").c_str()))
-        return false;
-    // A journal of the faulty file must not be played into the one that takes its name.
-    return DbRemoveFile(path);
+    return !FileExists(path) || MoveFileA(path.c_str(), UnusedPathBeside(path, ".BAD").c_str());
 }
 
 bool LoadBackup(StoredJob& job, const std::string& path)
 {
     const bool empty = FileSizeOf(path) == 0;
-    job.db.reset(empty ? DB_NO_HANDLE : DbOpen(path));
+    job.db.reset(empty ? DB_NO_HANDLE : OpenJobFile(path));
     if (job.db && LoadIfSound(job, true))
         return true;
     ShowJobMessage(job.db || empty ? "Backup file integrity fault detected.\n" : "Backup file open error.\n");
@@ -109,7 +107,7 @@ void FallBackToBackup(StoredJob& job, const std::string& path)
         else if (LoadBackup(job, path) || !SetAside(job, path))
             return;
     }
-    job.db.reset(DbOpen(path));
+    job.db.reset(OpenJobFile(path));
 }
 
 // Bytes of another kind are a job that was overwritten only when the job's backup lies beside them, as an empty file
@@ -133,7 +131,7 @@ std::optional<StoredJob> ReadJobFile(const std::string& path, bool quiet)
     // Opening would make a new job of an empty file.
     const bool emptied = size == 0 && FileExists(BackupPathOf(path));
     if (!emptied)
-        job.db.reset(DbOpen(path));
+        job.db.reset(OpenJobFile(path));
 
     if (job.db && !quiet && !CheckDiskSpace(path, LEAST_FREE_SPACE)) {
         job.db.reset();
@@ -148,5 +146,7 @@ std::optional<StoredJob> ReadJobFile(const std::string& path, bool quiet)
         ShowJobFileError("Error opening file!");
         return std::nullopt;
     }
+    // A save that was killed left its new file behind. The job is open now, so no other program is saving it.
+    DbRemoveFile(UnfinishedPathOf(path));
     return job;
 }

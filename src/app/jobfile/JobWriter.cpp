@@ -26,8 +26,6 @@
 
 namespace {
 
-// Always the same name, so that what a crash leaves behind goes with the next save.
-constexpr char UNFINISHED_SUFFIX[] = ".SAVING";
 constexpr char WRITE_ERROR[] = "Error writing file";
 constexpr char RECORDS_ERROR[] = "Error writing file.";
 
@@ -127,14 +125,14 @@ bool PutInPlace(const std::string& finished, const std::string& path, bool isOpe
         DbClose(std::exchange(g_hJobDb, DB_NO_HANDLE));
     const bool replaced = ReplaceFileSafely(finished, path, BackupPathOf(path));
     if (isOpen)
-        g_hJobDb = DbOpen(path);
+        g_hJobDb = OpenJobFile(path);
     return replaced;
 }
 
 WriteFailure WriteAndReplace(const std::string& path)
 {
     const bool isOpen = IsSamePath(path, g_szJobPath);
-    const std::string unfinished = path + UNFINISHED_SUFFIX;
+    const std::string unfinished = UnfinishedPathOf(path);
     const ScopeExit tidy{[&] { DbRemoveFile(unfinished); }};
     const CWaitCursor wait;
     CPacifyDlg progress{frame::Window(), "Creating New File...", CountAllEvents()};

@@ -116,7 +116,7 @@ bool CMainFrame::OpenJobDatabase(const std::string& name, bool newJob)
         // A new job needs no file until it is saved, so even a program folder that can't be written gives one.
         if (!job && !newJob) {
             if (reopening && FileExists(path))
-                g_hJobDb = DbOpen(path);
+                g_hJobDb = OpenJobFile(path);
             return false;
         }
         if (job && reopening && !newJob)

@@ -104,7 +104,7 @@ void MoveJobTo(const std::string& path)
     g_bUntitled = false;
     g_szLayoutDirectory = FolderOf(path);
     CreateOnlineFolder(path);
-    g_hJobDb = DbOpen(path);
+    g_hJobDb = OpenJobFile(path);
 }
 
 // What follows once the job's file has been written. The marks came off as it was written.

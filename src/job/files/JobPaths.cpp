@@ -30,6 +30,16 @@ std::string BackupPathOf(const std::string& jobPath)
     return HasExtension(jobPath, extension) ? jobPath + extension : WithExtension(jobPath, extension);
 }
 
+std::string UnfinishedPathOf(const std::string& jobPath)
+{
+    return jobPath + ".SAVING";
+}
+
+DbHandle OpenJobFile(const std::string& path)
+{
+    return DbOpen(path, DbJournal::KeepAside);
+}
+
 std::string GetFreeJobFileName()
 {
     for (int number = 1;; ++number) {

@@ -56,9 +56,9 @@ bool EndTransaction(DbHandle db, bool commit)
 
 } // namespace
 
-DbHandle DbOpen(const std::string& path)
+DbHandle DbOpen(const std::string& path, DbJournal journal)
 {
-    return g_handles.Add(RecordFile::Open(path, true));
+    return g_handles.Add(RecordFile::Open(path, true, journal));
 }
 
 bool DbIsRecordFile(const std::string& path)
@@ -68,7 +68,7 @@ bool DbIsRecordFile(const std::string& path)
 
 DbHandle DbOpenToRead(const std::string& path)
 {
-    return g_handles.Add(RecordFile::Open(path, false));
+    return g_handles.Add(RecordFile::Open(path, false, DbJournal::PlayBack));
 }
 
 DbHandle DbOpenTable(DbHandle file, const std::string& name, bool create)
@@ -164,7 +164,7 @@ bool DbRemoveFile(const std::string& path)
 {
     if (!DeleteFileA(path.c_str()) && FileExists(path))
         return false;
-    DeleteFileA((path + "-journal").c_str());
+    DeleteFileA((path + recorddb::JOURNAL_SUFFIX).c_str());
     return true;
 }
 

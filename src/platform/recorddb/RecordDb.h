@@ -19,9 +19,20 @@ using DbKey = std::uint32_t;
 // The optional name of a record: raw bytes, which need not be text.
 using DbName = std::array<char, 64>;
 
+// What opening does with a journal that lies beside the file, as a write that was cut short leaves one.
+enum class DbJournal {
+    // For a file that is changed where it lies: played back, its own journal undoes the write that was cut short.
+    PlayBack,
+    // For a file that is written whole beside its place and then moved there: a journal beside it is not that write's
+    // and may be anybody's, and another file's would turn it into that file, one of junk would destroy it. It is moved
+    // to the first free name of the form NEWS.TLJ.JOURNAL, NEWS.TLJ.1.JOURNAL before SQLite could find it, and is
+    // never played. When it can't be moved, because its writer is still at work, the open fails.
+    KeepAside,
+};
+
 // Opens a record file, creating it when it is absent. Until it is closed, nobody else can open it this way.
 // A damaged or foreign file opens too and is left untouched: DbVerify tells, and writes to it fail.
-[[nodiscard]] DbHandle DbOpen(const std::string& path);
+[[nodiscard]] DbHandle DbOpen(const std::string& path, DbJournal journal = DbJournal::PlayBack);
 
 // Whether a file is a record file, sound or damaged, rather than one of another kind that DbOpen must not be given.
 // False for an empty or absent file and for a folder.

@@ -21,6 +21,9 @@ constexpr char CREATE_NAMED_TABLES[] =
 constexpr std::string_view FILE_HEADER{"SQLite format 3", sizeof "SQLite format 3"};
 constexpr std::size_t LARGEST_PAGE = 65'536;
 
+// What a journal that is kept aside is called instead, where SQLite does not look for it.
+constexpr char KEPT_JOURNAL_EXTENSION[] = ".JOURNAL";
+
 // A file may come from anywhere, so nothing that its schema holds is run.
 void Distrust(sqlite3* connection)
 {
@@ -37,14 +40,27 @@ bool BlamesContent(int error)
     return error == SQLITE_NOTADB || error == SQLITE_CORRUPT || error == SQLITE_ERROR;
 }
 
+// SQLite keeps a journal open while its transaction lasts and shares no right to move or delete it, so a journal that
+// can be moved is one whose writer is gone.
+bool MoveJournalAside(const std::string& path)
+{
+    const std::string journal = path + JOURNAL_SUFFIX;
+    if (!FileExists(journal))
+        return true;
+    const std::string kept = path + KEPT_JOURNAL_EXTENSION;
+    return MoveFileA(journal.c_str(), UnusedPathBeside(kept, KEPT_JOURNAL_EXTENSION).c_str());
+}
+
 } // namespace
 
-std::shared_ptr<RecordFile> RecordFile::Open(const std::string& path, bool toWrite)
+std::shared_ptr<RecordFile> RecordFile::Open(const std::string& path, bool toWrite, DbJournal journal)
 {
     if (path.empty())
         return nullptr;
     auto file = std::make_shared<RecordFile>();
     file->m_path = FullPath(path);
+    if (journal == DbJournal::KeepAside && !MoveJournalAside(file->m_path))
+        return nullptr;
     const int access = toWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(ToUtf8(file->m_path).c_str(), &connection, access, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Handles.h"
+#include "platform/recorddb/RecordDb.h"
 
 #include <sqlite3.h>
 
@@ -11,6 +12,9 @@ namespace recorddb {
 
 using Statement = Owned<sqlite3_stmt*, sqlite3_finalize>;
 
+// What SQLite adds to a file's name for its journal.
+constexpr char JOURNAL_SUFFIX[] = "-journal";
+
 // The connection to one record file.
 //
 // A writable file always has a transaction open: its reserved lock keeps other writers out while readers may come,
@@ -18,7 +22,7 @@ using Statement = Owned<sqlite3_stmt*, sqlite3_finalize>;
 class RecordFile {
 public:
     // Null when the file cannot be opened or another writer has it.
-    static std::shared_ptr<RecordFile> Open(const std::string& path, bool toWrite);
+    static std::shared_ptr<RecordFile> Open(const std::string& path, bool toWrite, DbJournal journal);
     // Whether an existing file, sound or damaged, began as a record file.
     static bool IsRecordFile(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "platform/recorddb/RecordDb.h"
 
+#include "platform/base/Files.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,46 @@ TEST_F(RecordDbTest, DamagedAndForeignFilesFailVerificationAndStayUntouched)
         EXPECT_FALSE(DbWrite(db.get(), 5, HELLO));
         db.reset();
         EXPECT_EQ(ReadWholeFile(m_path), before);
+    }
+}
+
+// A file whose record 1 was deleted by a write that was cut short: its journal still lies beside it.
+TEST_F(RecordDbTest, AJournalIsPlayedBackOrKeptAsideUnplayed)
+{
+    const std::string journal = m_path + "-journal";
+    {
+        const UniqueDb written{DbOpen(m_path)};
+        ASSERT_TRUE(DbWrite(written.get(), 1, HELLO) && DbWrite(written.get(), 2, HELLO));
+    }
+    const auto sql = [](sqlite3* connection, const char* text) {
+        return sqlite3_exec(connection, text, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    sqlite3* writer = nullptr;
+    sqlite3_open(m_path.c_str(), &writer);
+    // Unsynchronised, SQLite writes a journal that it would play back as soon as its header is written.
+    ASSERT_TRUE(sql(writer, "PRAGMA synchronous=OFF; BEGIN; DELETE FROM records WHERE key = 1"));
+    const Bytes cutShort = ReadWholeFile(journal).value();
+    // The journal of a writer that is still at work is not moved.
+    EXPECT_EQ(DbOpen(m_path, DbJournal::KeepAside), DB_NO_HANDLE);
+    EXPECT_EQ(ReadWholeFile(journal), cutShort);
+    ASSERT_TRUE(sql(writer, "COMMIT"));
+    sqlite3_close(writer);
+
+    const Bytes deleted = ReadWholeFile(m_path).value();
+    const auto restore = [&] { ASSERT_TRUE(WriteWholeFile(m_path, deleted) && WriteWholeFile(journal, cutShort)); };
+    restore();
+    EXPECT_EQ(DbRead(UniqueDb{DbOpen(m_path)}.get(), 1), HELLO);
+
+    for (const char* kept : {"records.dat.JOURNAL", "records.dat.1.JOURNAL"}) {
+        SCOPED_TRACE(kept);
+        restore();
+        const UniqueDb db{DbOpen(m_path, DbJournal::KeepAside)};
+        ASSERT_TRUE(db);
+        EXPECT_TRUE(DbVerify(db.get()));
+        EXPECT_EQ(DbRead(db.get(), 1), std::nullopt);
+        EXPECT_EQ(DbRead(db.get(), 2), HELLO);
+        EXPECT_EQ(ReadWholeFile(m_folder.File(kept)), cutShort);
+        EXPECT_FALSE(FileExists(journal));
     }
 }
 

@@ -111,6 +111,28 @@ TEST_F(StoreCatalog, ARuinedIndexIsKeptAsideAndBuiltAgainFromThePictures)
     ExpectWhole();
 }
 
+TEST_F(StoreCatalog, PicturesThatAKilledImportLeftAreClearedAndNoOtherFile)
+{
+    catalog.Close();
+    const Bytes bytes = CopyBytes(AsBytes("a picture on its way"));
+    const std::vector<std::string> unfinished{"00000004.NEW", "00000004.1.NEW", "00000012.23.new"};
+    const std::vector<std::string> others{"NOTES.NEW",     "4.NEW",           "0000004A.NEW",
+                                          "00000000.NEW",  "00000004.01.NEW", "00000004.NEW.TXT",
+                                          "000000004.NEW", "00000004.X.NEW",  "00000004.PXS.NEW"};
+    for (const auto& names : {unfinished, others}) {
+        for (const std::string& name : names)
+            ASSERT_TRUE(WriteWholeFile(folder.File(name), bytes));
+    }
+    Reopen();
+
+    for (const std::string& name : unfinished)
+        EXPECT_FALSE(FileExists(folder.File(name))) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(ReadWholeFile(folder.File(name)), bytes) << name;
+    EXPECT_EQ(AddNext(catalog), 4);
+    ExpectWhole();
+}
+
 TEST_F(StoreCatalog, IsWholeAfterAKill)
 {
     for (int round = 0; round < 4; ++round) {
@@ -131,6 +153,7 @@ TEST_F(StoreCatalog, IsWholeAfterAKill)
         WaitForSingleObject(victim.get(), INFINITE);
 
         Reopen();
+        EXPECT_EQ(ListFiles(folder.Path(), "*.NEW"), std::vector<std::string>{});
         catalog.Tidy();
         ASSERT_TRUE(catalog.Find(kept));
         EXPECT_EQ(catalog.Find(kept)->fileName, "Same.bmp");

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <ctime>
 #include <ranges>
+#include <regex>
 
 namespace store {
 namespace {
@@ -20,6 +21,14 @@ namespace {
 constexpr char INDEX_NAME[] = "INDEX.DAT";
 constexpr DbKey HEADER_KEY = 0;
 constexpr int LAST_IMAGE_NUMBER = 99'999'999;
+
+// A picture is written beside its place, as 00000012.NEW for 00000012.PXS, or as 00000012.1.NEW and so on while such a
+// file is in the way, and a kill during an import leaves it there. No other name is the store's to delete.
+bool IsUnfinishedPicture(const std::string& name)
+{
+    static const std::regex form{R"(\d{8}(\.[1-9]\d*)?\.NEW)", std::regex::icase};
+    return std::regex_match(name, form) && LeadingInt(name) > 0;
+}
 
 Bytes MakeThumbnail(const Picture& picture)
 {
@@ -46,6 +55,8 @@ bool Catalog::Open(const std::string& folder)
     m_folder = folder;
     if (!MakeFolders(folder) || !OpenIndex())
         return false;
+    // The index is this program's now, so no import of another one is under way.
+    RemoveUnfinishedPictures();
     ReadIndex();
     if (m_images.empty() || DbMetDamage(m_index.get()))
         Tidy();
@@ -106,6 +117,14 @@ bool Catalog::RebuildIndex()
         return DbWrite(m_index.get(), entry.first, PackImage(entry.second));
     };
     return SetHeader(m_header) && std::ranges::all_of(m_images, write) && transaction.Commit();
+}
+
+void Catalog::RemoveUnfinishedPictures()
+{
+    for (const std::string& name : ListFiles(m_folder, "*.NEW")) {
+        if (IsUnfinishedPicture(name))
+            DeleteFile(JoinPath(m_folder, name).c_str());
+    }
 }
 
 void Catalog::AdoptStrayPictures()

@@ -53,6 +53,7 @@ private:
     bool RebuildIndex();
     bool Enter(StoreImageRecord image, const Picture& picture);
     void AdoptStrayPictures();
+    void RemoveUnfinishedPictures();
 
     std::string m_folder;
     UniqueDb m_index;
