@@ -1,5 +1,6 @@
 #include "remote/WaitingCalls.h"
 
+#include "job/Environment.h"
 #include "job/JobState.h"
 #include "platform/base/Scope.h"
 
@@ -87,10 +88,11 @@ std::string WaitingAnswer()
 {
     if (g_bLoadingJob)
         return "Waiting: the job is being opened";
+    // The generator sets the saving mark too.
+    if (g_bOnlineGenerating)
+        return "Waiting: the job is being rendered";
     if (g_bSaving)
         return "Waiting: the job is being saved";
-    if (IsJobBusy())
-        return "Waiting: the job is being rendered";
     return "Waiting: earlier calls go first";
 }
 
