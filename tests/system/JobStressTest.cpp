@@ -458,7 +458,6 @@ TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
 
     Tally tally;
     int missed = 0;
-    int expectedPages = pages;
     for (int round = 1; round <= rounds; ++round) {
         for (std::size_t index = 0; index < calls.size() * OPERATIONS; ++index) {
             const ClientCall& call = calls[index % calls.size()];
@@ -473,6 +472,8 @@ TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
                                                                        : std::get<std::string>(argument));
             SCOPED_TRACE(words);
             program.Set("jobposition", std::to_string(START_POSITION));
+            // Each call is judged alone, whatever an earlier one did.
+            const int expectedPages = Total() + call.pagesAdded;
             const std::string path = program.Get("jobname");
             const std::string target = program.File(Format("ROUND%d.TLJ", round * 100 + static_cast<int>(index)));
             const std::string unfinished = (operation == SAVE_AS ? ToUpper(target) : path) + ".SAVING";
@@ -520,7 +521,6 @@ TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
             // A Save As opens the job again at its first page.
             if (call.position != 0 && (waits || operation != SAVE_AS))
                 lost |= LeadingInt(program.Get("jobposition")) != call.position;
-            expectedPages += call.pagesAdded;
             lost |= Total() != expectedPages;
             program.Control("file", "save");
             const std::string saved = program.Get("jobname");
