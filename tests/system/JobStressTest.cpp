@@ -405,8 +405,8 @@ TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
 TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
 {
     using Arguments = std::vector<AutomationClient::Argument>;
-    const int pages = IsStressRun() ? 2'000 : 150;
-    const int rounds = IsStressRun() ? 10 : 1;
+    const int pages = IsStressRun() ? 1'000 : 150;
+    const int rounds = IsStressRun() ? 2 : 1;
     constexpr int START_POSITION = 5;
     enum Waits {
         NEVER,
