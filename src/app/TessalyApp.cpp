@@ -15,6 +15,7 @@
 #include "platform/toolkit/TabHost.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "remote/WaitingCalls.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ bool CTessalyApp::OnIdle(long count)
             SendCGCommand(CGCMD_IDLE, count);
         if (!m_frame->IsShown())
             OnHostLinkTick();
+        // The calls that waited for a job that got busy outside a command.
+        RunWaitingCalls();
     }
     return CWinApp::OnIdle(count);
 }

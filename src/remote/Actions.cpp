@@ -233,8 +233,6 @@ void RunMoveVerb(const ControlCommand& command)
 
 void RunSequencerVerb(const ControlCommand& command)
 {
-    if (IsJobBusy())
-        return;
     if (command.object.starts_with("delete"))
         frame::CutEvent();
     else if (command.object.starts_with("insert") && InSequencer())

@@ -5,6 +5,7 @@
 #include "platform/framework/automation/ObjectFactory.h"
 #include "playout/take/Take.h"
 #include "remote/RemoteControl.h"
+#include "remote/WaitingCalls.h"
 
 namespace {
 
@@ -46,24 +47,42 @@ private:
         };
     }
 
+    // A take or a cue that came after calls which wait goes to air after them, with the event that they made current.
     static bool Take(Arguments given)
     {
-        if (!IsPlayoutHeld())
-            TakeEvent(GetCurrentEvent(), given.Number(0));
+        const long mode = given.Number(0);
+        WhenFree(CallKind::Play, [mode] {
+            if (!IsPlayoutHeld())
+                TakeEvent(GetCurrentEvent(), mode);
+        });
         return true;
     }
 
     static bool Setup(Arguments given)
     {
-        if (!IsPlayoutHeld())
-            SetupEvent(GetCurrentEvent(), given.Number(0));
+        const long mode = given.Number(0);
+        WhenFree(CallKind::Play, [mode] {
+            if (!IsPlayoutHeld())
+                SetupEvent(GetCurrentEvent(), mode);
+        });
         return true;
     }
 
+    // Its answer is always False, so a file command that comes while the job is busy can only wait.
     static bool FileIO(Arguments given)
     {
-        CRemoteControl::FileIO(given.Number(0), given.Text(1), given.Number(2));
+        WhenFree(CallKind::Exclusive, [kind = given.Number(0), name = given.Text(1), prompt = given.Number(2)] {
+            CRemoteControl::FileIO(kind, name, prompt);
+        });
         return false;
+    }
+
+    static void WhenFree(CallKind kind, std::function<void()> call)
+    {
+        if (MustWait(kind))
+            Defer(std::move(call));
+        else
+            call();
     }
 
     static bool Command(Arguments given) { return CRemoteControl::Command(given.Number(0), given.Number(1)); }

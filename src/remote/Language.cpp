@@ -3,7 +3,6 @@
 #include "app/Commands.h"
 #include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
-#include "job/JobState.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/CGCommands.h"
@@ -49,8 +48,6 @@ bool EnterShotNumber(const std::string& text)
 
 void GoToItem(int position)
 {
-    if (IsJobBusy())
-        return;
     SendCGCommand(CGCMD_UPDATE, CGUPDATE_IF_EDITED);
     // The place just past the last item is where a new page goes.
     bars::JobList().SelectItem(std::clamp(position, 1, CountStripPositions() + 1));

@@ -8,6 +8,7 @@
 #include "platform/framework/bars/ControlBar.h"
 #include "remote/Actions.h"
 #include "remote/Settings.h"
+#include "remote/WaitingCalls.h"
 
 #include <map>
 
@@ -44,6 +45,34 @@ UINT FileCommandOf(int kind, const std::string& name)
     return kind == REMOTE_FILE_OPEN ? ID_JOB_OPEN : kind == REMOTE_FILE_SAVE_AS ? ID_JOB_SAVE_AS : 0;
 }
 
+// Whether a call waits while the job is busy (see WaitingCalls.h); null for one that never waits.
+using CallKindOf = std::optional<CallKind> (*)(const ControlCommand&);
+
+template <CallKind KIND>
+std::optional<CallKind> Always(const ControlCommand&)
+{
+    return KIND;
+}
+
+std::optional<CallKind> NeverWaits(const ControlCommand&)
+{
+    return std::nullopt;
+}
+
+// "take current" runs the whole job.
+std::optional<CallKind> TakeCallKind(const ControlCommand& command)
+{
+    return command.object.starts_with("current") ? CallKind::Exclusive : CallKind::Play;
+}
+
+// "run start" runs the whole job; "run stop" is a way off air.
+std::optional<CallKind> RunCallKind(const ControlCommand& command)
+{
+    if (command.object.starts_with("stop"))
+        return std::nullopt;
+    return command.object.starts_with("start") ? CallKind::Exclusive : CallKind::Play;
+}
+
 } // namespace
 
 HWND CRemoteControl::GetWindow(int code)
@@ -75,27 +104,42 @@ void CRemoteControl::FileIO(int kind, const std::string& name, int promptMode)
 ControlAnswer CRemoteControl::Execute(const std::string& verb, const std::string& object, const std::string& argument)
 {
     using Verb = std::function<ControlAnswer(const ControlCommand&)>;
+    struct VerbEntry {
+        Verb run;
+        CallKindOf kind;
+    };
     const auto silent = [](void (*action)(const ControlCommand&)) {
         return [action](const ControlCommand& command) {
             action(command);
             return ControlAnswer{};
         };
     };
-    const Keyword<Verb> verbs[]{
-        {"file", silent(RunFileVerb)},
-        {"get", [this](const ControlCommand& command) { return RunGetVerb(command, m_cursors); }},
-        {"log", silent(RunLogVerb)},
-        {"findplaylist", RunFindPlaylistVerb},
-        {"find", silent(RunFindVerb)},
-        {"take", silent(RunTakeVerb)},
-        {"setup", silent(RunSetupVerb)},
-        {"set", RunSetVerb},
-        {"run", silent(RunRunVerb)},
-        {"move", silent(RunMoveVerb)},
-        {"sequencer", silent(RunSequencerVerb)},
+    const Keyword<VerbEntry> verbs[]{
+        {"file", {silent(RunFileVerb), Always<CallKind::Exclusive>}},
+        {"get", {[this](const ControlCommand& command) { return RunGetVerb(command, m_cursors); }, NeverWaits}},
+        {"log", {silent(RunLogVerb), Always<CallKind::Exclusive>}},
+        {"findplaylist", {RunFindPlaylistVerb, Always<CallKind::Edit>}},
+        {"find", {silent(RunFindVerb), Always<CallKind::Edit>}},
+        {"take", {silent(RunTakeVerb), TakeCallKind}},
+        {"setup", {silent(RunSetupVerb), Always<CallKind::Play>}},
+        {"set", {RunSetVerb, SetCallKind}},
+        {"run", {silent(RunRunVerb), RunCallKind}},
+        {"move", {silent(RunMoveVerb), Always<CallKind::Edit>}},
+        {"sequencer", {silent(RunSequencerVerb), Always<CallKind::Exclusive>}},
     };
-    const std::optional<Verb> run = MatchKeyword(ToLower(verb), verbs);
-    ControlAnswer answer = run ? (*run)({ToLower(object), argument}) : ControlAnswer{};
+    const std::optional<VerbEntry> entry = MatchKeyword(ToLower(verb), verbs);
+    if (!entry)
+        return {};
+    ControlCommand command{ToLower(object), argument};
+    if (const std::optional<CallKind> kind = entry->kind(command); kind && MustWait(*kind)) {
+        // Quiet then is quiet later.
+        Defer([run = entry->run, command = std::move(command), quiet = g_bQuiet] {
+            const ScopedValue keepQuiet{g_bQuiet, quiet};
+            run(command);
+        });
+        return {0, WaitingAnswer()};
+    }
+    ControlAnswer answer = entry->run(command);
     answer.text.resize(std::min(answer.text.size(), LONGEST_TEXT));
     return answer;
 }

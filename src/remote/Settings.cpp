@@ -8,7 +8,6 @@
 #include "editors/cg/EditorGlue.h"
 #include "editors/store/StoreTransfers.h"
 #include "editors/store/StoreView.h"
-#include "job/JobState.h"
 #include "platform/base/Text.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/LiveRecord.h"
@@ -29,6 +28,16 @@ namespace {
 
 using Argument = const std::string&;
 using Setting = void (*)(Argument);
+
+// A setting, and whether it waits while the job is busy (see WaitingCalls.h): null for one that never does.
+struct SettingEntry {
+    Setting run;
+    std::optional<CallKind> kind;
+};
+
+constexpr std::optional<CallKind> EDIT = CallKind::Edit;
+constexpr std::optional<CallKind> EXCLUSIVE = CallKind::Exclusive;
+constexpr std::optional<CallKind> ANY_TIME = std::nullopt;
 
 constexpr size_t LONGEST_SEARCH_TEXT = MAX_PATH - 1;
 constexpr int CHANNEL_COUNT = 3;
@@ -206,64 +215,80 @@ void SetAnimationPreview(Argument argument)
     SendEffectsCommand(FXCMD_PLACEPREVIEW, LiveRecord{place});
 }
 
-constexpr Keyword<Setting> JOB_SETTINGS[]{
-    {"in", [](Argument argument) { SetEventTime(FIELD_IN, argument); }},
-    {"out", [](Argument argument) { SetEventTime(FIELD_OUT, argument); }},
-    {"duration", [](Argument argument) { SetEventTime(FIELD_DURATION, argument); }},
-    {"transition", SetEventTransition},
-    {"speedvalue", SetEventSpeed},
-    {"speed", SetEventFrames},
-    {"wait", SetEventWait},
-    {"name", SetEventName},
-    {"background", SetPageBackground},
-    {"direction", SetEventPattern},
-    {"rendername", SetEventRenderName},
-    {"text", SetPageText},
-    {"online", SetOnline},
-    {"layout", SetPageTemplate},
-    {"imagetojob", DropSelectionIntoJob},
-    {"jobposition", SetJobPosition},
-    {"trigger", SetGroupTriggers},
-    {"foldertojob", DropFolioIntoJob},
-    {"board", SetEventChannels},
+constexpr Keyword<SettingEntry> JOB_SETTINGS[]{
+    {"in", {[](Argument argument) { SetEventTime(FIELD_IN, argument); }, EDIT}},
+    {"out", {[](Argument argument) { SetEventTime(FIELD_OUT, argument); }, EDIT}},
+    {"duration", {[](Argument argument) { SetEventTime(FIELD_DURATION, argument); }, EDIT}},
+    {"transition", {SetEventTransition, EDIT}},
+    {"speedvalue", {SetEventSpeed, EDIT}},
+    {"speed", {SetEventFrames, EDIT}},
+    {"wait", {SetEventWait, EDIT}},
+    {"name", {SetEventName, EDIT}},
+    {"background", {SetPageBackground, EXCLUSIVE}},
+    {"direction", {SetEventPattern, EDIT}},
+    {"rendername", {SetEventRenderName, EDIT}},
+    {"text", {SetPageText, EDIT}},
+    {"online", {SetOnline, EXCLUSIVE}},
+    {"layout", {SetPageTemplate, EXCLUSIVE}},
+    {"imagetojob", {DropSelectionIntoJob, EXCLUSIVE}},
+    {"jobposition", {SetJobPosition, EDIT}},
+    {"trigger", {SetGroupTriggers, EDIT}},
+    {"foldertojob", {DropFolioIntoJob, EXCLUSIVE}},
+    {"board", {SetEventChannels, EDIT}},
 };
 
-constexpr Keyword<Setting> PROGRAM_SETTINGS[]{
-    {"module", SetModule},
-    {"cycle", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_CYCLE, argument); }},
-    {"display", [](Argument argument) { Check(RunPanelWindow(), IDC_RUN_LIVE_UPDATE, argument); }},
-    {"learnmode", [](Argument argument) { bars::ShotBox().CheckLearn(IsOn(argument)); }},
-    {"window", SetFrameState},
-    {"predefined", SetPreset},
-    {"program", SetProgramChannel},
-    {"clear", [](Argument) { bars::ProgramChannels().SelectBoardChannel(); }},
-    {"previewwindow", [](Argument argument) { SetOpenViewState(g_pCGView, ID_WORKSPACE_CG, argument); }},
-    {"storeclipboard", [](Argument title) { PasteClipboardToStore(title.empty() ? "Automation" : title, true); }},
-    {"storewindow", [](Argument argument) { SetOpenViewState(g_pStoreView, ID_WORKSPACE_STORE, argument); }},
-    {"sort", SetSortKey},
-    {"sequencerwindow", SetSequencerState},
-    {"searchchar", Search<STORE_SEARCH_APPEND>},
-    {"searchcancel", Search<STORE_SEARCH_CANCEL>},
-    {"searchgo", Search<STORE_SEARCH_GO>},
-    {"searchstring", Search<STORE_SEARCH_SET_TEXT>},
-    {"searchon", [](Argument) { PostFrameCommand(ID_STORE_SEARCH); }},
-    {"searchsort", Search<STORE_SEARCH_SORT>},
-    {"framegrab", SetFrameGrab},
-    {"dvewindow", SetAnimationPreview},
-    {"previewbutton", SetPreviewButton},
+constexpr Keyword<SettingEntry> PROGRAM_SETTINGS[]{
+    {"module", {SetModule, EXCLUSIVE}},
+    {"cycle", {[](Argument argument) { Check(RunPanelWindow(), IDC_RUN_CYCLE, argument); }, ANY_TIME}},
+    {"display", {[](Argument argument) { Check(RunPanelWindow(), IDC_RUN_LIVE_UPDATE, argument); }, ANY_TIME}},
+    {"learnmode", {[](Argument argument) { bars::ShotBox().CheckLearn(IsOn(argument)); }, ANY_TIME}},
+    {"window", {SetFrameState, ANY_TIME}},
+    {"predefined", {SetPreset, ANY_TIME}},
+    {"program", {SetProgramChannel, ANY_TIME}},
+    {"clear", {[](Argument) { bars::ProgramChannels().SelectBoardChannel(); }, ANY_TIME}},
+    {"previewwindow", {[](Argument argument) { SetOpenViewState(g_pCGView, ID_WORKSPACE_CG, argument); }, EXCLUSIVE}},
+    {"storeclipboard",
+     {[](Argument title) { PasteClipboardToStore(title.empty() ? "Automation" : title, true); }, ANY_TIME}},
+    {"storewindow",
+     {[](Argument argument) { SetOpenViewState(g_pStoreView, ID_WORKSPACE_STORE, argument); }, EXCLUSIVE}},
+    {"sort", {SetSortKey, ANY_TIME}},
+    {"sequencerwindow", {SetSequencerState, EXCLUSIVE}},
+    {"searchchar", {Search<STORE_SEARCH_APPEND>, ANY_TIME}},
+    {"searchcancel", {Search<STORE_SEARCH_CANCEL>, ANY_TIME}},
+    {"searchgo", {Search<STORE_SEARCH_GO>, ANY_TIME}},
+    {"searchstring", {Search<STORE_SEARCH_SET_TEXT>, ANY_TIME}},
+    {"searchon", {[](Argument) { PostFrameCommand(ID_STORE_SEARCH); }, EXCLUSIVE}},
+    {"searchsort", {Search<STORE_SEARCH_SORT>, ANY_TIME}},
+    {"framegrab", {SetFrameGrab, EXCLUSIVE}},
+    {"dvewindow", {SetAnimationPreview, ANY_TIME}},
+    {"previewbutton", {SetPreviewButton, ANY_TIME}},
 };
+
+std::optional<SettingEntry> FindSetting(const std::string& object)
+{
+    std::optional<SettingEntry> setting = MatchKeyword(object, JOB_SETTINGS);
+    return setting ? setting : MatchKeyword(object, PROGRAM_SETTINGS);
+}
 
 } // namespace
+
+std::optional<CallKind> SetCallKind(const ControlCommand& command)
+{
+    if (command.object.starts_with("folio"))
+        return ANY_TIME;
+    // The first and the last item are reached by commands of the event list, which a save does not serve.
+    if (command.object.starts_with("jobposition") &&
+        (EqualsNoCase(command.argument, "end") || EqualsNoCase(command.argument, "home")))
+        return EXCLUSIVE;
+    const std::optional<SettingEntry> setting = FindSetting(command.object);
+    return setting ? setting->kind : ANY_TIME;
+}
 
 ControlAnswer RunSetVerb(const ControlCommand& command)
 {
     if (command.object.starts_with("folio"))
         return {SetFolio(command.argument)};
-    // A save or the generator serves calls between its steps, and the job must hold still for them.
-    std::optional<Setting> setting = IsJobBusy() ? std::nullopt : MatchKeyword(command.object, JOB_SETTINGS);
-    if (!setting)
-        setting = MatchKeyword(command.object, PROGRAM_SETTINGS);
-    if (setting)
-        (*setting)(command.argument);
+    if (const std::optional<SettingEntry> setting = FindSetting(command.object))
+        setting->run(command.argument);
     return {};
 }

@@ -277,6 +277,67 @@ TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
     EXPECT_EQ(Total(), PAGES);
 }
 
+// While a large job is written under another name, a client's edits and its choice of page are carried out at once,
+// so that its take airs the page that it chose before the save ends. While a save writes, a call that would add a
+// page waits and says so, and so does every call after it; they follow the save in their order. Every edit reaches
+// the file.
+TEST_F(JobFile, ClientCallsDuringASaveAreCarriedOutOrWaitInOrder)
+{
+    constexpr int PAGES = 2'000;
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES));
+    ExpectMessages(ReopenJob(), {});
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    const std::string unfinished = other + ".SAVING";
+    const auto result = [&] { return program.Remote().Call("Result").text; };
+    const auto settledPicture = [&] {
+        Picture shown;
+        Await("the take's end", [&] { return std::exchange(shown, program.OutputPicture()) == shown; });
+        return shown;
+    };
+    program.Set("jobposition", "3");
+    program.Set("text", "Three");
+    program.Remote().Call("Take", {3L});
+    const Picture three = settledPicture();
+    program.Set("jobposition", "1");
+    program.Remote().Call("Take", {3L});
+    ASSERT_NE(settledPicture(), three);
+
+    std::thread saveAs{[&] {
+        OleInitialize(nullptr);
+        AutomationClient{}.Call("CGControl", {"file", "saveas", other});
+        OleUninitialize();
+    }};
+    Await("the save to begin", [&] { return FileExists(unfinished); });
+    for (const auto& [object, argument] : {std::pair{"jobposition", "2"}, {"text", "Edited"}, {"jobposition", "3"}}) {
+        EXPECT_EQ(program.Set(object, argument), 0);
+        EXPECT_EQ(result(), "") << object;
+    }
+    EXPECT_EQ(program.Get("jobposition"), "3");
+    program.Remote().Call("Take", {3L});
+    Await("page 3 on air", [&] { return program.OutputPicture() == three; });
+    EXPECT_TRUE(FileExists(unfinished)) << "the calls waited for the save";
+    saveAs.join();
+    ExpectMessages(Settle(), {});
+    ASSERT_EQ(program.Get("jobname"), other);
+    EXPECT_EQ(PageNames(ReadRecords(other))[1], "Edited");
+
+    // The Save As has put the job back at its first page.
+    program.Post(COMMAND_SAVE);
+    Await("the save to begin", [&] { return FileExists(unfinished); });
+    EXPECT_EQ(program.Control("log", "down"), 0);
+    EXPECT_EQ(result(), "Waiting: the job is being saved");
+    EXPECT_TRUE(FileExists(unfinished)) << "the call waited for the save";
+    EXPECT_EQ(program.Set("text", "Four"), 0);
+    EXPECT_TRUE(result().starts_with("Waiting")) << result();
+    ExpectMessages(Settle(), {});
+    EXPECT_EQ(Total(), PAGES + 1);
+    ExpectMessages(Run(COMMAND_SAVE), {});
+    const Texts names = PageNames(ReadRecords(other));
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(PAGES + 1));
+    EXPECT_EQ((Texts{names.begin(), names.begin() + 4}), (Texts{"One", "Four", "Edited", "Three"}));
+}
+
 // A name typed without its extension, or with only its dot, is completed to the job's.
 TEST_F(JobFile, ATypedNameWithoutItsExtensionOpensTheJob)
 {

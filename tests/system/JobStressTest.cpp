@@ -11,6 +11,7 @@ using Clock = std::chrono::steady_clock;
 using Folder = std::map<std::string, Bytes>;
 
 constexpr long REMOTE_OPEN = 1;
+constexpr long REMOTE_SAVE = 2;
 constexpr long PROMPT_SAVE = 1;
 constexpr int PAGES_PER_KILLED_JOB = 200;
 
@@ -496,6 +497,146 @@ TEST_F(JobStress, AKilledSavesLeftoversGoWhenTheJobIsNextOpened)
                            leftBehind ? "leaving its new file" : "leaving nothing"),
                     lost);
     }
+}
+
+// A call of every verb from a second client while the job is saved, saved under another name or opened: its answer
+// says whether it was done or waits, and it is done by the time the save or the open has ended. Afterwards the job and
+// its file agree.
+TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
+{
+    using Arguments = std::vector<AutomationClient::Argument>;
+    const int pages = IsStressRun() ? 1'000 : 150;
+    const int rounds = IsStressRun() ? 2 : 1;
+    constexpr int START_POSITION = 5;
+    enum Waits {
+        NEVER,
+        FOR_AN_OPEN,
+        FOR_BOTH,
+    };
+    // When a call waits, and what it does to the job once it is done.
+    struct ClientCall {
+        std::string member;
+        Arguments arguments;
+        Waits waits = FOR_AN_OPEN;
+        int pagesAdded = 0;
+        int position = 0; // the current item after it, when it chooses one
+        bool setsText = false;
+    };
+    enum Operation {
+        SAVE,
+        SAVE_AS,
+        OPEN,
+        OPERATIONS
+    };
+    constexpr const char* OPERATION_NAMES[] = {"save", "save as", "open"};
+    const std::string notes = program.File("NOTES.TXT");
+    ASSERT_TRUE(WriteWholeFile(notes, AsBytes("Not a job")));
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), pages));
+    ASSERT_EQ(ReopenJob(), Texts{});
+    // The item that findplaylist 00009 chooses.
+    program.Control("findplaylist", "", "00009");
+    const int found = LeadingInt(program.Get("jobposition"));
+    const std::vector<ClientCall> calls{
+        {"CGControl", {"set", "jobposition", "7"}, FOR_AN_OPEN, 0, 7},
+        {"CGControl", {"set", "text", ""}, FOR_AN_OPEN, 0, 0, true},
+        {"CGControl", {"set", "transition", "wipe"}},
+        {"CGControl", {"findplaylist", "", "00009"}, FOR_AN_OPEN, 0, found},
+        {"CGControl", {"find", "", "17"}},
+        {"CGControl", {"move", "down", ""}},
+        {"CGControl", {"take", "", ""}},
+        {"CGControl", {"setup", "", ""}},
+        {"CGControl", {"run", "stop", ""}, NEVER},
+        {"CGControl", {"get", "jobposition", ""}, NEVER},
+        {"CGControl", {"log", "down", ""}, FOR_BOTH, 1},
+        {"CGControl", {"sequencer", "delete", ""}, FOR_BOTH, -1},
+        {"CGControl", {"file", "save", ""}, FOR_BOTH},
+        {"AppControl", {"log", "down"}, FOR_BOTH, 1},
+        {"FileIO", {REMOTE_SAVE, "Save", PROMPT_SAVE}, FOR_BOTH},
+        {"Take", {3L}},
+    };
+
+    Tally tally;
+    int missed = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (std::size_t index = 0; index < calls.size() * OPERATIONS; ++index) {
+            const ClientCall& call = calls[index % calls.size()];
+            const auto operation = static_cast<Operation>(index / calls.size());
+            const std::string text = Format("Client %zu", index);
+            Arguments arguments = call.arguments;
+            if (call.setsText)
+                arguments.back() = text;
+            std::string words = call.member;
+            for (const AutomationClient::Argument& argument : arguments)
+                words += " " + (std::holds_alternative<long>(argument) ? std::to_string(std::get<long>(argument))
+                                                                       : std::get<std::string>(argument));
+            SCOPED_TRACE(words);
+            program.Set("jobposition", std::to_string(START_POSITION));
+            // Each call is judged alone, whatever an earlier one did.
+            const int expectedPages = Total() + call.pagesAdded;
+            const std::string path = program.Get("jobname");
+            const std::string target = program.File(Format("ROUND%d.TLJ", round * 100 + static_cast<int>(index)));
+            const std::string unfinished = (operation == SAVE_AS ? ToUpper(target) : path) + ".SAVING";
+
+            std::jthread client;
+            if (operation == SAVE) {
+                program.Post(COMMAND_SAVE);
+            }
+            else {
+                client = std::jthread{[operation, target, notes] {
+                    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                    AutomationClient{}.TryCall("CGControl", {"file", operation == OPEN ? "open" : "saveas",
+                                                             operation == OPEN ? notes : target});
+                    CoUninitialize();
+                }};
+            }
+            const auto busy = [&] {
+                return operation == OPEN ? program.FindDialog("Error opening file!") != nullptr
+                                         : FileExists(unfinished);
+            };
+            Await("the save or the open", busy);
+            const AutomationClient::Answer answer = program.Remote().TryCall(call.member, arguments);
+            const std::string result = call.member == "CGControl" ? program.Remote().Call("Result").text : "";
+            const bool waits = call.waits == FOR_BOTH || (call.waits == FOR_AN_OPEN && operation == OPEN);
+            const bool during = busy();
+            const std::string position = program.Get("jobposition");
+            if (operation == OPEN)
+                program.Answer("Error opening file!", IDOK);
+            if (client.joinable())
+                client.join();
+            ASSERT_EQ(Settle(), Texts{});
+
+            bool lost = answer.status != S_OK;
+            if (!during) {
+                ++missed;
+            }
+            else if (waits) {
+                // A call that waits is not done yet, and says so.
+                lost |= call.member == "CGControl" && !result.starts_with("Waiting");
+            }
+            else {
+                lost |= result.starts_with("Waiting");
+                lost |= call.position != 0 && LeadingInt(position) != call.position;
+            }
+            // A Save As opens the job again at its first page.
+            if (call.position != 0 && (waits || operation != SAVE_AS))
+                lost |= LeadingInt(program.Get("jobposition")) != call.position;
+            lost |= Total() != expectedPages;
+            program.Control("file", "save");
+            const std::string saved = program.Get("jobname");
+            const Texts names = PageNames(ReadRecords(saved));
+            lost |= names.size() != static_cast<std::size_t>(expectedPages);
+            if (call.setsText)
+                lost |= names.size() < START_POSITION || names[START_POSITION - 1] != text;
+            if (operation == SAVE_AS && !IsSamePath(path, job)) {
+                DbRemoveFile(path);
+                DbRemoveFile(WithExtension(path, ".BAK"));
+            }
+            tally.Count(Format("%s during a %s", words.c_str(), OPERATION_NAMES[operation]), lost,
+                        Format("answered %ld \"%s\", %s", answer.number, result.c_str(), during ? "during" : "after"));
+        }
+    }
+    std::printf("%d calls came only after the save had ended\n", missed);
 }
 
 } // namespace

@@ -107,9 +107,17 @@ public:
     std::string Act()
     {
         using Action = std::string (Monkey::*)();
-        const std::vector<Action> actions{
-            &Monkey::PostCommand,   &Monkey::CallCommand,   &Monkey::Speak,       &Monkey::Speak,    &Monkey::Speak,
-            &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::PressAnyKey, &Monkey::SendJunk, &Monkey::Play};
+        const std::vector<Action> actions{&Monkey::PostCommand,
+                                          &Monkey::CallCommand,
+                                          &Monkey::Speak,
+                                          &Monkey::Speak,
+                                          &Monkey::Speak,
+                                          &Monkey::ClickAnywhere,
+                                          &Monkey::ClickAnywhere,
+                                          &Monkey::PressAnyKey,
+                                          &Monkey::SendJunk,
+                                          &Monkey::Play,
+                                          &Monkey::SpeakDuringFileWork};
         return (this->*Pick(actions))();
     }
 
@@ -170,6 +178,20 @@ private:
         PostMessage(window, WM_KEYDOWN, key, 1);
         return Format("key %zu in %d", key, GetDlgCtrlID(window));
     }
+
+    // A save, a Save As or an open, and calls that reach the program while it is at work on the file.
+    std::string SpeakDuringFileWork()
+    {
+        constexpr UINT FILE_COMMANDS[] = {ID_JOB_SAVE, ID_JOB_SAVE_AS, ID_JOB_OPEN};
+        const UINT command = FILE_COMMANDS[Below(std::size(FILE_COMMANDS))];
+        PostMessage(m_program.Frame(), WM_COMMAND, command, 0);
+        std::string said = Format("command %u, then", command);
+        for (int call = 0; call < CALLS_DURING_FILE_WORK; ++call)
+            said += " / " + Speak();
+        return said;
+    }
+
+    static constexpr int CALLS_DURING_FILE_WORK = 3;
 
     // Posted, or sent as a peer sends, which waits for the answer; the dialog answerer ends any question it asks.
     std::string SendJunk()

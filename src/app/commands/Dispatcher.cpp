@@ -9,12 +9,14 @@
 #include "app/frame/MainFrame.h"
 #include "app/host/HostLink.h"
 #include "job/JobState.h"
+#include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/bars/DockBar.h"
 #include "platform/store/StoreIds.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunIds.h"
 #include "playout/strip/JobList.h"
+#include "remote/WaitingCalls.h"
 
 #include <algorithm>
 
@@ -70,6 +72,8 @@ std::optional<UINT> CommandServedTwice()
 bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const FrameCommand command{LOWORD(wParam), HIWORD(wParam), lParam};
+    // A save or an open is a command: the clients' calls that waited for it go on once it is done.
+    const ScopeExit waitingCalls{RunWaitingCalls};
     if (m_bDestroying || g_bPostingFileList || (IsJobBusy() && !IsServedWhileJobIsBusy(command.id)))
         return false;
 

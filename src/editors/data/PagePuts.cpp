@@ -250,7 +250,11 @@ void PutPagePath(CRollEvent& event, ByteView text)
     if (StoreIsInStore(path))
         path = StoreBaseName(path);
     const std::string shown = name->GetName();
+    const std::string stored = name->GetPathName();
     name->SetName(path.substr(path.rfind('\\') + 1));
+    // A save of the changes alone, as after a Save As, writes only the marked fields of a changed page.
+    if (name->GetPathName() != stored)
+        name->SetModified();
     if (name->GetName() != shown && g_pRunPanel && g_pRunPanel->HasWindow())
         g_pRunPanel->FillEventList();
 }
