@@ -2,6 +2,7 @@
 
 #include "platform/base/Handles.h"
 #include "platform/base/Text.h"
+#include "tests/system/support/Waiting.h"
 
 #include <algorithm>
 
@@ -254,9 +255,15 @@ void Click(POINT at, Keys held)
         LetThreadCatchUp(window);
 }
 
+// A window that has just come up may be in front before the desktop hands it the mouse: a press then would land on
+// what lay there before. (Within the window, a group box may answer for the point in place of the control.)
 void Click(HWND window, Keys held)
 {
-    Click(CentreOf(window), held);
+    const POINT centre = CentreOf(window);
+    const HWND topWindow = GetAncestor(window, GA_ROOT);
+    Await("the mouse to reach " + WindowText(topWindow),
+          [&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == topWindow; });
+    Click(centre, held);
 }
 
 void DoubleClick(POINT at)
