@@ -196,7 +196,7 @@ TEST_F(JobStress, AKilledSaveLeavesTheOldJobOrTheNew)
         program.Kill();
         cutShort += FileExists(job + ".SAVING") ? 1 : 0;
 
-        program.Start();
+        program.StartForAutomation();
         ASSERT_EQ(ReopenJob(), Texts{}) << "round " << round;
         ASSERT_EQ(Total(), PAGES);
         const Texts names = PageNames(ReadRecords(job));
@@ -388,7 +388,7 @@ TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
         ASSERT_EQ(openJob(), Texts{});
         const Folder before = outsideTheJobs(Snapshot(program.Folder()));
         const std::string kind = KillDuring(round, other);
-        program.Start();
+        program.StartForAutomation();
         bool lost = outsideTheJobs(Snapshot(program.Folder())) != before || !(whole(job) || whole(backup)) ||
                     (FileExists(other) && !whole(other));
         lost |= !openJob().empty() || Total() != PAGES_PER_KILLED_JOB;

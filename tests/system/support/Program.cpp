@@ -123,10 +123,15 @@ void Program::Connect()
     Await("the CG editor", [&] { return Window(ProgramWindow::CgEditor) != nullptr; });
 }
 
-void Program::Start(const std::string& arguments)
+void Program::StartForAutomation(const std::string& arguments)
 {
     Launch(arguments);
     Connect();
+}
+
+void Program::Start(const std::string& arguments)
+{
+    StartForAutomation(arguments);
     if (!IsWindowVisible(m_frame))
         return;
     Await("the splash to go", [&] {
