@@ -115,11 +115,8 @@ protected:
     // Starts the program once more and waits until that instance has ended.
     void RunSecondInstance(const std::string& arguments = {}, const std::string& folder = {}) const
     {
-        std::string line = '"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments);
-        STARTUPINFOA startup{sizeof startup};
-        PROCESS_INFORMATION second{};
-        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder.empty() ? nullptr : folder.c_str(), &startup, &second));
+        const PROCESS_INFORMATION second =
+            StartProcess('"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments), folder);
         const UniqueHandle process{second.hProcess};
         const UniqueHandle thread{second.hThread};
         Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });

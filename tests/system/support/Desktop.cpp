@@ -5,6 +5,7 @@
 #include "tests/system/support/Waiting.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -88,7 +89,37 @@ void LetThreadCatchUp(HWND window)
     }
 }
 
+// The system's text for an error code, on one line.
+std::string SystemMessage(DWORD code)
+{
+    char text[LONGEST_TEXT]{};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, sizeof text,
+                   nullptr);
+    std::string message = text;
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+bool TryToStart(std::string line, const std::string& folder, PROCESS_INFORMATION& started)
+{
+    STARTUPINFOA startup{sizeof startup};
+    return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &startup, &started) != FALSE;
+}
+
 } // namespace
+
+// Wine's start of a new process now and then ends early with an internal error, and a second start then succeeds.
+PROCESS_INFORMATION StartProcess(std::string line, const std::string& folder)
+{
+    PROCESS_INFORMATION started{};
+    if (TryToStart(line, folder, started) ||
+        (GetLastError() == ERROR_INTERNAL_ERROR && TryToStart(line, folder, started)))
+        return started;
+    const DWORD code = GetLastError();
+    throw std::runtime_error{Format("can't start %s: error %lu, %s", line.c_str(), code, SystemMessage(code).c_str())};
+}
 
 std::vector<HWND> TopWindowsOf(DWORD processId)
 {
