@@ -194,11 +194,13 @@ TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
         },
     };
     const std::function<void()> takes[] = {[&] { program.Control("take"); }, PressKeypadEnter};
+    // The board draws on a thread of its own, so the clear reaches the screen some frames after the call returns.
+    const Picture blank = ScreenPicture(output);
     for (const auto& save : saves) {
         for (const auto& take : takes) {
             SCOPED_TRACE(Format("save %td, take %td", &save - saves, &take - takes));
             program.Set("clear");
-            const Picture blank = ScreenPicture(output);
+            Await("the clear on air", [&] { return ScreenPicture(output) == blank; });
             std::jthread client = save();
             Await("the save to begin", [&] { return FileExists(unfinished); });
             take();
