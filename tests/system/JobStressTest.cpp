@@ -388,7 +388,7 @@ TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
         ASSERT_EQ(openJob(), Texts{});
         const Folder before = outsideTheJobs(Snapshot(program.Folder()));
         const std::string kind = KillDuring(round, other);
-        program.StartForAutomation();
+        program.Start();
         bool lost = outsideTheJobs(Snapshot(program.Folder())) != before || !(whole(job) || whole(backup)) ||
                     (FileExists(other) && !whole(other));
         lost |= !openJob().empty() || Total() != PAGES_PER_KILLED_JOB;
