@@ -13,6 +13,8 @@ tessaly_precompiled(test_headers HEADERS ${TESSALY_COMMON_HEADERS} <gtest/gtest.
 
 set(TESSALY_IN_WINE "${PROJECT_SOURCE_DIR}/scripts/in-wine")
 set(TESSALY_TEST_SECONDS 600)
+# The long form of the seeded tests, which TESSALY_STRESS asks for, runs far longer.
+set(TESSALY_STRESS_SECONDS 10800)
 
 # A console program that tests or benchmarks start, built into bin/.
 function(tessaly_test_program name)
@@ -35,4 +37,10 @@ function(tessaly_tests name)
     tessaly_test_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE tessaly_resources)
     tessaly_script_test(${name} wine "$<TARGET_FILE:${name}>")
+endfunction()
+
+# Gives these tests of the current folder the long limit in a run of CTest that asks for their long form.
+function(tessaly_stress_limit)
+    set(TESSALY_STRESS_TESTS ${ARGN})
+    add_subdirectory("${PROJECT_SOURCE_DIR}/cmake/stress-limit" "${CMAKE_CURRENT_BINARY_DIR}/stress-limit")
 endfunction()

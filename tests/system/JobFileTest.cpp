@@ -236,15 +236,16 @@ TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
     // The file that the save writes beside the job is there until the new job takes the job's name.
     const std::string unfinished = job + ".SAVING";
 
-    // Each starts a save and returns at once; a client's call returns when its save has ended.
+    // Each starts a save and returns at once; a client's call returns when its save has ended. A wait of the test
+    // that fails still lets the client's call end before the program does.
     std::atomic<bool> clientFailed = false;
-    const std::function<std::thread()> saves[] = {
+    const std::function<std::jthread()> saves[] = {
         [&] {
             program.Post(COMMAND_SAVE);
-            return std::thread{};
+            return std::jthread{};
         },
         [&] {
-            return std::thread{[&] {
+            return std::jthread{[&] {
                 OleInitialize(nullptr);
                 try {
                     AutomationClient{}.Call("CGControl", {"file", "save", ""});
@@ -257,14 +258,17 @@ TEST_F(JobFile, ATakeDuringASaveGoesToAirBeforeTheSaveEnds)
         },
     };
     const std::function<void()> takes[] = {[&] { program.Control("take"); }, PressKeypadEnter};
+    // The board draws on a thread of its own, so the clear reaches the screen some frames after the call returns.
+    const Picture blank = ScreenPicture(output);
     for (const auto& save : saves) {
         for (const auto& take : takes) {
+            SCOPED_TRACE(Format("save %td, take %td", &save - saves, &take - takes));
             program.Set("clear");
-            const Picture blank = ScreenPicture(output);
-            std::thread client = save();
+            Await("the clear on air", [&] { return ScreenPicture(output) == blank; });
+            std::jthread client = save();
             Await("the save to begin", [&] { return FileExists(unfinished); });
             take();
-            Await("the page on air", [&] { return ScreenPicture(output) != blank; });
+            ASSERT_TRUE(WaitUntil([&] { return ScreenPicture(output) != blank; })) << "the page on air";
             EXPECT_TRUE(FileExists(unfinished)) << "the take waited for the save";
             Await("the save's end", [&] { return !FileExists(unfinished); });
             if (client.joinable())

@@ -197,7 +197,7 @@ TEST_F(JobStress, AKilledSaveLeavesTheOldJobOrTheNew)
         program.Kill();
         cutShort += FileExists(job + ".SAVING") ? 1 : 0;
 
-        program.Start();
+        program.StartForAutomation();
         ASSERT_EQ(ReopenJob(), Texts{}) << "round " << round;
         ASSERT_EQ(Total(), PAGES);
         const Texts names = PageNames(ReadRecords(job));

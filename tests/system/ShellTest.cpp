@@ -115,11 +115,8 @@ protected:
     // Starts the program once more and waits until that instance has ended.
     void RunSecondInstance(const std::string& arguments = {}, const std::string& folder = {}) const
     {
-        std::string line = '"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments);
-        STARTUPINFOA startup{sizeof startup};
-        PROCESS_INFORMATION second{};
-        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder.empty() ? nullptr : folder.c_str(), &startup, &second));
+        const PROCESS_INFORMATION second =
+            StartProcess('"' + program.File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments), folder);
         const UniqueHandle process{second.hProcess};
         const UniqueHandle thread{second.hThread};
         Await("the second instance to end", [&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
@@ -355,11 +352,33 @@ TEST_F(Shell, TheCGToolBarsListsSayWhatTheyAreForUnderTheMouse)
     }
 }
 
+// Every bar writes into the one status bar, and a bar hears late that the mouse has left it. The tip comes up after
+// that, so the prompt that shows beside it is the one that stays.
 TEST_F(Shell, TheToolButtonUnderTheMouseSaysWhatItDoesInTheStatusBar)
 {
+    struct Place {
+        POINT at;
+        const char* prompt;
+        const char* tip;
+    };
     program.Start();
-    MoveMouse(ButtonCentre(Bar(IDW_EDITOR_TOOLBAR), ID_LIVE_PREVIEW));
-    EXPECT_EVENTUALLY(WindowText(GetDlgItem(program.Frame(), IDW_STATUS_BAR)), "Auto Preview Image");
+    const HWND statusBar = GetDlgItem(program.Frame(), IDW_STATUS_BAR);
+    const Place list{CentreOf(program.Item(CGID_TITLE_TYPE)), "Choose how the page moves", "Title Types"};
+    const Place button{ButtonCentre(Bar(IDW_EDITOR_TOOLBAR), ID_LIVE_PREVIEW), "Auto Preview Image", "Live Preview"};
+    // It stirs until the prompt shows, as the end of the start may still put up the idle text; then it lets the mouse
+    // rest, since a move that Wine has not yet handed on would reach the list after the jump.
+    bool aside = false;
+    Await("the first prompt", [&] {
+        MoveMouse({list.at.x + ((aside = !aside) ? 1 : 0), list.at.y});
+        return WindowText(statusBar) == list.prompt;
+    });
+    ASSERT_EVENTUALLY(ToolTipShown(), list.tip);
+    for (const Place& to : {button, list, button}) {
+        SCOPED_TRACE(to.tip);
+        MoveMouse(to.at);
+        EXPECT_EVENTUALLY(ToolTipShown(), to.tip);
+        EXPECT_EQ(WindowText(statusBar), to.prompt);
+    }
 }
 
 TEST_F(Shell, ARunIsMarkedUntilItsExitWhichSparesASavedUntitledJob)

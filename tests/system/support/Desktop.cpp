@@ -2,8 +2,10 @@
 
 #include "platform/base/Handles.h"
 #include "platform/base/Text.h"
+#include "tests/system/support/Waiting.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -87,7 +89,37 @@ void LetThreadCatchUp(HWND window)
     }
 }
 
+// The system's text for an error code, on one line.
+std::string SystemMessage(DWORD code)
+{
+    char text[LONGEST_TEXT]{};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, sizeof text,
+                   nullptr);
+    std::string message = text;
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+bool TryToStart(std::string line, const std::string& folder, PROCESS_INFORMATION& started)
+{
+    STARTUPINFOA startup{sizeof startup};
+    return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &startup, &started) != FALSE;
+}
+
 } // namespace
+
+// Wine's start of a new process now and then ends early with an internal error, and a second start then succeeds.
+PROCESS_INFORMATION StartProcess(std::string line, const std::string& folder)
+{
+    PROCESS_INFORMATION started{};
+    if (TryToStart(line, folder, started) ||
+        (GetLastError() == ERROR_INTERNAL_ERROR && TryToStart(line, folder, started)))
+        return started;
+    const DWORD code = GetLastError();
+    throw std::runtime_error{Format("can't start %s: error %lu, %s", line.c_str(), code, SystemMessage(code).c_str())};
+}
 
 std::vector<HWND> TopWindowsOf(DWORD processId)
 {
@@ -254,9 +286,15 @@ void Click(POINT at, Keys held)
         LetThreadCatchUp(window);
 }
 
+// A window that has just come up may be in front before the desktop hands it the mouse: a press then would land on
+// what lay there before. (Within the window, a group box may answer for the point in place of the control.)
 void Click(HWND window, Keys held)
 {
-    Click(CentreOf(window), held);
+    const POINT centre = CentreOf(window);
+    const HWND topWindow = GetAncestor(window, GA_ROOT);
+    Await("the mouse to reach " + WindowText(topWindow),
+          [&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == topWindow; });
+    Click(centre, held);
 }
 
 void DoubleClick(POINT at)

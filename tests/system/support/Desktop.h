@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Starts a process in the folder (the current one, for none); throws, naming what the system reported, if it can't.
+PROCESS_INFORMATION StartProcess(std::string line, const std::string& folder = {});
+
 std::vector<HWND> TopWindowsOf(DWORD processId);
 std::vector<HWND> DescendantsOf(HWND parent);
 HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& matches);

@@ -99,12 +99,8 @@ void Program::Launch(const std::string& arguments)
 {
     Disconnect();
     AutomationClient::Unregister();
-    std::string line = '"' + File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments);
-    STARTUPINFOA startup{sizeof startup};
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(), &startup,
-                        &started))
-        throw std::runtime_error{Format("can't start %s: error %lu", line.c_str(), GetLastError())};
+    const PROCESS_INFORMATION started =
+        StartProcess('"' + File("tessaly.exe") + '"' + (arguments.empty() ? "" : ' ' + arguments), Folder());
     const UniqueHandle thread{started.hThread};
     m_process.reset(started.hProcess);
     m_processId = started.dwProcessId;
@@ -123,10 +119,15 @@ void Program::Connect()
     Await("the CG editor", [&] { return Window(ProgramWindow::CgEditor) != nullptr; });
 }
 
-void Program::Start(const std::string& arguments)
+void Program::StartForAutomation(const std::string& arguments)
 {
     Launch(arguments);
     Connect();
+}
+
+void Program::Start(const std::string& arguments)
+{
+    StartForAutomation(arguments);
     if (!IsWindowVisible(m_frame))
         return;
     Await("the splash to go", [&] {

@@ -58,6 +58,9 @@ public:
     void Connect();
     // Launch and Connect; then waits until the splash is gone and the frame is in front, if it is shown.
     void Start(const std::string& arguments = {});
+    // Launch and Connect, for a test that drives the program only through automation: it need not wait for the
+    // splash, which stays three seconds after an unclean end.
+    void StartForAutomation(const std::string& arguments = {});
     // Releases the automation object, which would keep a closed program alive.
     void Disconnect();
     // File Exit, which must end the program without a question.

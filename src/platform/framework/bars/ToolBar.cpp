@@ -279,7 +279,16 @@ void CToolBar::OnMouseMove(UINT flags, POINT point)
 void CToolBar::EndFlyBy(UINT command)
 {
     if (m_flyByCommand == command)
-        ShowFlyBy(0);
+        ClearFlyBy();
+}
+
+// The status bar is every bar's, and by the time this bar hears that the mouse has left, another bar may have put up
+// the prompt of what is under the mouse now: the bar takes away only a prompt that is still its own.
+void CToolBar::ClearFlyBy()
+{
+    const UINT shown = std::exchange(m_flyByCommand, 0);
+    if (shown != 0 && GetDockSite()->ShowsCommandPrompt(shown))
+        GetDockSite()->ShowCommandPrompt(0);
 }
 
 // The bar hears that the mouse left it also when the mouse went on to a control of the bar, and may hear it after the
@@ -287,7 +296,7 @@ void CToolBar::EndFlyBy(UINT command)
 LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
     if (IsPictureButton(m_flyByCommand))
-        ShowFlyBy(0);
+        ClearFlyBy();
     return Default();
 }
 

@@ -65,6 +65,8 @@ private:
     void ShowFlyBy(UINT command);
     /// Takes the prompt of the command away, unless another has taken its place.
     void EndFlyBy(UINT command);
+    /// Forgets the command under the mouse, and puts up the idle text if its prompt is still on show.
+    void ClearFlyBy();
     std::string ToolTip(UINT command) const;
     /// Gives a control on the bar the tool tip and the status-bar prompt of its id, as a button has.
     void ExplainControl(HWND control);
