@@ -1,7 +1,6 @@
 #include "playout/online/OnlineGenerator.h"
 
 #include "app/AppState.h"
-#include "app/WindowUtilities.h"
 #include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
@@ -167,7 +166,16 @@ void COnlineSaveDlg::ShowProgress(CRollEvent& event)
     ShowWindow(m_hWnd, SW_SHOW);
     MakeEventCurrent(&event);
     m_bWalkIsShown = m_bPageIsWalks = true;
-    PumpPaintMessages();
+    // A take that comes meanwhile waits for no more than one window's painting.
+    frame::RecalcLayout();
+    for (MSG paint; PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
+        if (paint.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(paint.wParam));
+            break;
+        }
+        DispatchMessageA(&paint);
+        ServeBetweenPages();
+    }
     m_lastShown = Clock::now();
 }
 
