@@ -479,6 +479,8 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
              [&] { return program.Get("jobposition") == page && (take(), airsThePage()); }},
             {"text", clear, [&] { program.Set("text", "Changed"); }, [&] { return take(), airsThePage(); }},
         };
+        // The last call may have come after going on-line, and been carried out then.
+        std::string_view late;
         while (program.FindDialog(GENERATOR_TEXT)) {
             const Call& call = calls[Below(std::size(calls))];
             if (call.before)
@@ -489,15 +491,20 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
             const bool served = program.FindDialog(GENERATOR_TEXT);
             const bool done = call.done();
             if (served)
-                tally.Count(Format("%s while going on-line", call.kind), !done);
+                tally.Count(Format("%s while going on-line", call.kind), !done,
+                            done ? std::string{}
+                                 : Format("on page %s, %td lit on the output and %td on the preview", page.c_str(),
+                                          Lit(program.OutputPicture()), Lit(program.OutputPicture("Preview"))));
+            else
+                late = call.kind;
         }
         goingOnLine.join();
         program.Control("file", "save");
         const std::string shown = program.Get("jobposition");
         const Texts names = PageNames(ReadRecords(job));
         const std::ptrdiff_t files = std::ssize(ListFiles(onlineFolder, "*.PXS"));
-        tally.Count("going on-line with calls",
-                    program.Get("online") != "1" || files != PAGES || shown != page || names[position - 1] != text,
+        const bool kept = (shown == page || late == "position") && (names[position - 1] == text || late == "text");
+        tally.Count("going on-line with calls", program.Get("online") != "1" || files != PAGES || !kept,
                     Format("%zd files, at %s, text %s", files, shown.c_str(), names[position - 1].c_str()));
     }
 }

@@ -60,7 +60,8 @@ public:
     // The question is put by the next step, so that no step runs behind it.
     void OnCancel() override { m_bCancelAsked = true; }
 
-    // The operator's own current event, which the walk only borrows to show how far it has come.
+    // The operator's own current event, which the walk only borrows to show how far it has come. What would move it is
+    // held back or refused meanwhile, as every change of the job is.
     CRollEvent* OperatorEvent() const { return m_operatorEvent.Get(); }
 
     bool m_bImportEnding = false; // asked to stop: the import ends when it next reaches the end of the job
@@ -78,7 +79,7 @@ private:
     bool Ask(const std::string& question, const char* caption) const;
     CRollEvent* NextAfter(CRollEvent& event) const;
     void PollCancel();
-    void SortCommand(MSG& command);
+    void Sort(MSG& message);
     void ServeBetweenPages();
     bool TakeQueuedMessage();
     void ServeAsOperatorLeftIt(MSG& message);
@@ -87,7 +88,6 @@ private:
     EventRef m_operatorEvent;
     std::vector<MSG> m_heldCommands;
     Clock::time_point m_lastShown;
-    bool m_bWalkIsShown = false; // the current event is the walk's
     bool m_bPageIsWalks = false; // the CG editor holds a page that the walk loaded
     bool m_bInStep = false;
     bool m_bStepMissed = false;
@@ -137,8 +137,6 @@ LRESULT COnlineSaveDlg::OnStep(WPARAM, LPARAM)
     if (m_event.Get() && !m_bStopped)
         Process(*m_event.Get());
     m_event = EventRef{m_event.Get() && !m_bStopped ? NextAfter(*m_event.Get()) : nullptr};
-    // An import logs its pages where it is.
-    m_bWalkIsShown = m_bWalkIsShown || g_bGeneratorImportsSubtitles;
     PollCancel();
     if (m_event.Get() && !m_bStopped) {
         Post(WM_GENERATOR_STEP);
@@ -165,7 +163,7 @@ void COnlineSaveDlg::ShowProgress(CRollEvent& event)
                    CtlLevelWord(line * 100 / std::max(total, 1)));
     ShowWindow(m_hWnd, SW_SHOW);
     MakeEventCurrent(&event);
-    m_bWalkIsShown = m_bPageIsWalks = true;
+    m_bPageIsWalks = true;
     // A take that comes meanwhile waits for no more than one window's painting.
     frame::RecalcLayout();
     for (MSG paint; PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
@@ -248,13 +246,9 @@ CRollEvent* COnlineSaveDlg::NextAfter(CRollEvent& event) const
 // the job is ready for them, but for those that go to air, which are served between two pages.
 void COnlineSaveDlg::PollCancel()
 {
-    for (MSG& command : RemoveQueuedMessages(WM_COMMAND))
-        SortCommand(command);
-    if (!RemoveQueuedMessages(WM_LBUTTONDOWN).empty())
-        OnCancel();
-    for (const MSG& key : RemoveQueuedMessages(WM_KEYDOWN)) {
-        if (key.wParam == VK_ESCAPE)
-            OnCancel();
+    for (const UINT kind : {WM_COMMAND, WM_LBUTTONDOWN, WM_KEYDOWN}) {
+        for (MSG& message : RemoveQueuedMessages(kind))
+            Sort(message);
     }
     if (std::exchange(m_bCancelAsked, false) && m_event.Get() && !m_bStopped)
         m_bStopped = Ask("Are You Sure", "Abort Show");
@@ -269,13 +263,30 @@ void COnlineSaveDlg::ServeBetweenPages()
     }
 }
 
-void COnlineSaveDlg::SortCommand(MSG& command)
+// A click anywhere or Esc asks whether to stop; other keys are dropped. A command that goes to air is served, one
+// for the dialog may stop it, and the others are held back.
+void COnlineSaveDlg::Sort(MSG& message)
 {
-    if (command.hwnd == frame::Window() && frame::IsOnAirCommand(LOWORD(command.wParam)))
-        ServeAsOperatorLeftIt(command);
-    else if (command.hwnd != m_hWnd)
-        m_heldCommands.push_back(command);
-    else if (LOWORD(command.wParam) == IDCANCEL)
+    switch (message.message) {
+    case WM_LBUTTONDOWN:
+        OnCancel();
+        return;
+    case WM_KEYDOWN:
+        if (message.wParam == VK_ESCAPE)
+            OnCancel();
+        return;
+    case WM_COMMAND:
+        break;
+    default:
+        ServeAsOperatorLeftIt(message);
+        return;
+    }
+    const UINT id = LOWORD(message.wParam);
+    if (message.hwnd == frame::Window() && frame::IsOnAirCommand(id))
+        ServeAsOperatorLeftIt(message);
+    else if (message.hwnd != m_hWnd)
+        m_heldCommands.push_back(message);
+    else if (id == IDCANCEL)
         OnCancel();
 }
 
@@ -295,26 +306,22 @@ bool COnlineSaveDlg::TakeQueuedMessage()
         Post(WM_GENERATOR_STEP);
         return false;
     }
-    if (message.message == WM_COMMAND)
-        SortCommand(message);
-    else
-        ServeAsOperatorLeftIt(message);
+    Sort(message);
     return true;
 }
 
 void COnlineSaveDlg::ServeAsOperatorLeftIt(MSG& message)
 {
     if (CRollEvent* event = m_operatorEvent.Get()) {
-        if (std::exchange(m_bWalkIsShown, false))
+        // The progress display moves the current event, and so may what it left waiting.
+        const bool moved = GetCurrentEvent() != event;
+        if (moved)
             MakeEventCurrent(event);
         // An import takes its next page from the one in the editor.
-        if (std::exchange(m_bPageIsWalks, false) && !g_bGeneratorImportsSubtitles)
+        if ((std::exchange(m_bPageIsWalks, false) || moved) && !g_bGeneratorImportsSubtitles)
             SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
     }
     DispatchMessageA(&message);
-    // What was served may have moved the operator on.
-    if (!m_bWalkIsShown)
-        m_operatorEvent = EventRef{GetCurrentEvent()};
 }
 
 // The walk has left another page in the editor, where it must not stay.
