@@ -420,9 +420,11 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
     program.Set("program", "1");
     const std::string onlineFolder = WithExtension(job, "");
     const auto blank = [&] { return Lit(program.OutputPicture()) == 0; };
-    // A picture that has come to rest.
+    // A page that has come to rest on the output.
     const auto settled = [&](const char* output, Picture& picture) {
-        Await(output, [&] { return (picture = program.OutputPicture(output)) == program.OutputPicture(output); });
+        Await(output, [&] {
+            return Lit(picture = program.OutputPicture(output)) > 0 && picture == program.OutputPicture(output);
+        });
     };
     Tally tally;
     for (int round = 1; round <= rounds; ++round) {
@@ -439,7 +441,6 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
         program.Set("clear");
         Await("the cleared output", blank);
         program.Remote().Call("Take", {TAKE_AT_ONCE});
-        Await("the page on air", [&] { return !blank(); });
         Picture onAir, cued;
         settled("Program 1", onAir);
         program.Remote().Call("Setup", {CUE});
