@@ -420,10 +420,13 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
     program.Set("program", "1");
     const std::string onlineFolder = WithExtension(job, "");
     const auto blank = [&] { return Lit(program.OutputPicture()) == 0; };
-    // A page that has come to rest on the output.
-    const auto settled = [&](const char* output, Picture& picture) {
+    // A page that has come to rest on the output, in place of what it showed before.
+    const auto settled = [&](const char* output, Picture& picture, const std::function<void()>& show) {
+        const Picture before = program.OutputPicture(output);
+        show();
         Await(output, [&] {
-            return Lit(picture = program.OutputPicture(output)) > 0 && picture == program.OutputPicture(output);
+            picture = program.OutputPicture(output);
+            return Lit(picture) > 0 && picture != before && picture == program.OutputPicture(output);
         });
     };
     Tally tally;
@@ -432,7 +435,7 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
         program.Set("online", "off");
         for (const std::string& name : ListFiles(onlineFolder, "*.PXS"))
             DeleteFileA(JoinPath(onlineFolder, name).c_str());
-        // Every other page reads "One", so that another page on air would show.
+        // Each round gives its page a text of its own, so that another page on air would show.
         const int position = 1 + static_cast<int>(Below(PAGES));
         const std::string page = std::to_string(position);
         const std::string text = Format("Round %d", round);
@@ -440,11 +443,10 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
         program.Set("text", text);
         program.Set("clear");
         Await("the cleared output", blank);
-        program.Remote().Call("Take", {TAKE_AT_ONCE});
+        // The page's text is new, and so is its picture.
         Picture onAir, cued;
-        settled("Program 1", onAir);
-        program.Remote().Call("Setup", {CUE});
-        settled("Preview", cued);
+        settled("Program 1", onAir, [&] { program.Remote().Call("Take", {TAKE_AT_ONCE}); });
+        settled("Preview", cued, [&] { program.Remote().Call("Setup", {CUE}); });
         // The preview shows another page until the first cue while going on-line.
         program.Set("jobposition", std::to_string(position % PAGES + 1));
         program.Remote().Call("Setup", {CUE});
