@@ -298,6 +298,61 @@ int FilesWrittenForOneChange()
     return static_cast<int>(written);
 }
 
+constexpr int GOING_ONLINE_PAGES = 2'000;
+constexpr int TAKES_BESIDE_GOING_ONLINE = 40;
+constexpr int GOING_ONLINE_ROUNDS = 4;
+constexpr char GENERATOR_TEXT[] = "Moving Pages On Line";
+
+// From the request to the first changed pixel, starting from a clear output.
+double TakeOfCurrentPage(OnAir& onAir)
+{
+    Program& program = onAir.program;
+    program.Set("clear");
+    Await("the cleared output", [&] { return onAir.watch->Read() == onAir.blank; });
+    const auto start = Clock::now();
+    program.Control("take");
+    return std::chrono::duration<double, std::milli>(onAir.watch->AwaitChange(onAir.blank) - start).count();
+}
+
+// Takes while the program renders every page of the job, beside takes while it does nothing else. Each round starts
+// without on-line files, so that every page is rendered again, and from a page that the walk reaches late.
+void ReportTakesWhileGoingOnline()
+{
+    OnAir onAir{{720, 576, "PAL"}, GOING_ONLINE_PAGES, TRIGGER_MANUAL};
+    Program& program = onAir.program;
+    const auto page = [](int take) { return std::to_string(GOING_ONLINE_PAGES - take * 7 % (GOING_ONLINE_PAGES / 2)); };
+    std::vector<double> idle;
+    for (int take = 0; take < TAKES_BESIDE_GOING_ONLINE; ++take) {
+        program.Set("jobposition", page(take));
+        idle.push_back(TakeOfCurrentPage(onAir));
+    }
+    std::vector<double> goingOnline;
+    for (int round = 0; round < GOING_ONLINE_ROUNDS; ++round) {
+        program.Set("online", "off");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{program.Folder()}) {
+            if (entry.is_regular_file() && EqualsNoCase(entry.path().extension().string(), ".PXS"))
+                std::filesystem::remove(entry.path());
+        }
+        program.Set("jobposition", page(round));
+        std::jthread client{[] {
+            OleInitialize(nullptr);
+            AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+            OleUninitialize();
+        }};
+        program.AwaitDialog(GENERATOR_TEXT);
+        // A take counts only when going on-line still goes on after its picture.
+        for (;;) {
+            const double take = TakeOfCurrentPage(onAir);
+            if (!program.FindDialog(GENERATOR_TEXT))
+                break;
+            goingOnline.push_back(take);
+        }
+    }
+    Report(Format("Take to first picture while going on-line, 99%%, %d pages", GOING_ONLINE_PAGES),
+           Percentile(goingOnline, 0.99), "ms", "the take of an idle program and a frame",
+           Percentile(idle, 0.99) + FRAME_MS, 1);
+}
+
 } // namespace
 
 int main(int count, char** arguments)
@@ -341,5 +396,6 @@ int main(int count, char** arguments)
                     {"after a run", ReportPaceAfterRun, TRIES_UNDER_LOAD},
                     {"dissolve", dissolve, TRIES_UNDER_LOAD},
                     {"on-line", online, TRIES_UNDER_LOAD},
-                    {"changed page", changed}});
+                    {"changed page", changed},
+                    {"take while going on-line", ReportTakesWhileGoingOnline, TRIES_UNDER_LOAD}});
 }

@@ -24,7 +24,7 @@ bool IsJobBusy()
 
 bool IsPlayoutHeld()
 {
-    return g_bLoadingJob || g_bOnlineGenerating;
+    return g_bLoadingJob;
 }
 
 void CloseJobDatabase()

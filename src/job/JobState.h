@@ -31,8 +31,8 @@ void NoteJobRevision();
 // A save, a load or the on-line generator is walking the job. They dispatch messages, so commands that replace
 // the job or delete from it must be refused meanwhile.
 bool IsJobBusy();
-// A load, whose job is not whole yet, or the on-line generator, which renders through the title editor that a take
-// goes through. A save only reads the job, and serves takes and cues between its records.
+// A load, whose job is not whole yet. A save only reads the job, and the on-line generator renders through the title
+// editor that a take goes through: both serve takes and cues between two records or two pages.
 bool IsPlayoutHeld();
 
 // Closes the job database and removes the job's on-line folder when that is empty.

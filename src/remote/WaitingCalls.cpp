@@ -68,8 +68,9 @@ bool MustWait(CallKind kind)
         return true;
     switch (kind) {
     case CallKind::Edit:
-        // The on-line generator renders every page through the title editor that an edit goes through.
-        return IsPlayoutHeld();
+        // The on-line generator renders every page through the title editor that an edit goes through, and the job
+        // holds still until every page is rendered; only the ways on and off air are served meanwhile.
+        return IsPlayoutHeld() || g_bOnlineGenerating;
     case CallKind::Exclusive:
         // A save that met events that came or went would fail, and an open must not be replaced half done.
         return IsJobBusy();

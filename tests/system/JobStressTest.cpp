@@ -36,6 +36,12 @@ private:
     std::map<std::string, std::pair<int, int>> m_counts;
 };
 
+// How many pixels of the picture are not black.
+std::ptrdiff_t Lit(const Picture& picture)
+{
+    return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return (pixel & 0xFFFFFF) != 0; });
+}
+
 // Every file of the folder and its content.
 Folder Snapshot(const std::string& folder)
 {
@@ -637,6 +643,127 @@ TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
         }
     }
     std::printf("%d calls came only after the save had ended\n", missed);
+}
+
+// A client's calls while the job goes on-line: a take or a cue airs the operator's page, drawn as it is whether or
+// not its file is made yet, a clear clears, and a change of the position or the text, which must hold still while
+// every page is rendered, says that it waits and is carried out once going on-line has ended; every page's file is
+// made all the same.
+TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
+{
+    constexpr int PAGES = 300;
+    constexpr char GENERATOR_TEXT[] = "Moving Pages On Line";
+    constexpr long TAKE_AT_ONCE = 3;
+    constexpr long CUE = 2;
+    const int rounds = IsStressRun() ? 40 : 2;
+    CloseJob();
+    WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES));
+    ASSERT_EQ(ReopenJob(), Texts{});
+    program.Set("program", "1");
+    const std::string onlineFolder = WithExtension(job, "");
+    const auto blank = [&] { return Lit(program.OutputPicture()) == 0; };
+    // A page that has come to rest on the output, in place of what it showed before.
+    const auto settled = [&](const char* output, Picture& picture, const std::function<void()>& show) {
+        const Picture before = program.OutputPicture(output);
+        show();
+        Await(output, [&] {
+            picture = program.OutputPicture(output);
+            return Lit(picture) > 0 && picture != before && picture == program.OutputPicture(output);
+        });
+    };
+    Tally tally;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        program.Set("online", "off");
+        for (const std::string& name : ListFiles(onlineFolder, "*.PXS"))
+            DeleteFileA(JoinPath(onlineFolder, name).c_str());
+        // Each round gives its page a text of its own, so that another page on air would show.
+        const int position = 1 + static_cast<int>(Below(PAGES));
+        const std::string page = std::to_string(position);
+        const std::string text = Format("Round %d", round);
+        program.Set("jobposition", page);
+        program.Set("text", text);
+        program.Set("clear");
+        Await("the cleared output", blank);
+        // The page's text is new, and so is its picture.
+        Picture onAir, cued;
+        settled("Program 1", onAir, [&] { program.Remote().Call("Take", {TAKE_AT_ONCE}); });
+        settled("Preview", cued, [&] { program.Remote().Call("Setup", {CUE}); });
+        // The preview shows another page until the first cue while going on-line.
+        program.Set("jobposition", std::to_string(position % PAGES + 1));
+        program.Remote().Call("Setup", {CUE});
+        Await("another page cued", [&] { return program.OutputPicture("Preview") != cued; });
+        program.Set("jobposition", page);
+
+        std::jthread goingOnLine{[] {
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+            AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+            CoUninitialize();
+        }};
+        program.AwaitDialog(GENERATOR_TEXT);
+        const auto clear = [&] {
+            program.Set("clear");
+            Await("the cleared output", blank);
+        };
+        const auto take = [&] { program.Remote().Call("Take", {TAKE_AT_ONCE}); };
+        const auto airsThePage = [&] { return WaitUntil([&] { return program.OutputPicture() == onAir; }); };
+        // A change to the job waits until every page is rendered, and so does every call after it: it ends the
+        // round's calls, and is carried out once going on-line has ended.
+        const auto waits = [&] { return program.Remote().Call("Result").text == "Waiting: the job is being rendered"; };
+        constexpr char changed[] = "Changed";
+        int wanted = position;
+        std::string wantedText = text;
+        struct Call {
+            const char* kind;
+            std::function<void()> before, send;
+            std::function<bool()> done;
+            bool changesJob = false;
+        };
+        // Each is followed by a take where only the picture shows what it did.
+        const Call calls[]{
+            {"take", clear, take, airsThePage},
+            {"cue",
+             {},
+             [&] { program.Remote().Call("Setup", {CUE}); },
+             [&] { return WaitUntil([&] { return program.OutputPicture("Preview") == cued; }); }},
+            {"clear", take, [&] { program.Set("clear"); }, [&] { return WaitUntil(blank); }},
+            {"position",
+             {},
+             [&] { program.Set("jobposition", std::to_string(wanted = 1 + Below(PAGES))); },
+             [&] { return program.Get("jobposition") == page && waits(); },
+             true},
+            {"text", {}, [&] { program.Set("text", wantedText = changed); }, waits, true},
+        };
+        while (program.FindDialog(GENERATOR_TEXT)) {
+            const Call& call = calls[Below(std::size(calls))];
+            if (call.before)
+                call.before();
+            call.send();
+            // A call has been served when it returns: what was served after going on-line had ended counts for
+            // nothing.
+            const bool served = program.FindDialog(GENERATOR_TEXT);
+            const bool done = call.done();
+            if (served)
+                tally.Count(Format("%s while going on-line", call.kind), !done,
+                            done ? std::string{}
+                                 : Format("on page %s, %td lit on the output and %td on the preview", page.c_str(),
+                                          Lit(program.OutputPicture()), Lit(program.OutputPicture("Preview"))));
+            if (call.changesJob)
+                break;
+        }
+        goingOnLine.join();
+        // A change that waited is carried out once going on-line has ended, before a save that no longer waits.
+        Await("a save after the waiting calls", [&] {
+            program.Control("file", "save");
+            return !program.Remote().Call("Result").text.starts_with("Waiting");
+        });
+        const std::string shown = program.Get("jobposition");
+        const Texts names = PageNames(ReadRecords(job));
+        const std::ptrdiff_t files = std::ssize(ListFiles(onlineFolder, "*.PXS"));
+        const bool kept = shown == std::to_string(wanted) && names[position - 1] == wantedText;
+        tally.Count("going on-line with calls", program.Get("online") != "1" || files != PAGES || !kept,
+                    Format("%zd files, at %s, text %s", files, shown.c_str(), names[position - 1].c_str()));
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -756,6 +757,56 @@ TEST_F(OnAir, AClickWhileTheFilesAreMadeAsksAndNoLetsEveryFileBeMade)
     program.Answer("Are You Sure", IDNO);
     EXPECT_EVENTUALLY(std::ssize(OnlineFiles()), MANY_PAGES);
     EXPECT_EVENTUALLY(program.Get("online"), "1");
+}
+
+// What goes to air while the job goes on-line is the operator's page, at once, and drawn as the page is even before
+// its file has been made: here the last of many, which the walk over the job reaches last.
+TEST_F(OnAir, CallsWhileTheJobGoesOnLineAirTheOperatorsPageAtOnce)
+{
+    constexpr int MANY_PAGES = 400;
+    constexpr Pixel OPERATORS = COLOURS[1];
+    AddGroup(TRIGGER_MANUAL);
+    for (int page = 1; page < MANY_PAGES; ++page)
+        AddPage(Format("Page %d", page));
+    CRollEvent& last = AddEvent(EVENT_LAYOUT, FRAMES_PER_PAGE);
+    cg::Page layout;
+    layout.background = Still(OPERATORS);
+    last.m_pLayout = cg::EncodeLayout(layout);
+    last.SetValue(FIELD_CHANNELS, 1);
+    const std::string path = program.File("MANY.TLJ");
+    Write(path);
+    program.Control("file", "open", path);
+    program.Set("module", "sequencer");
+    program.Set("jobposition", std::to_string(MANY_PAGES));
+    ClearOutputs();
+    program.Set("program", "1");
+
+    const auto spot = [&](const char* output) {
+        const Picture picture = program.OutputPicture(output);
+        return picture.At(picture.width / 4, picture.height / 4) | PIXEL_BLACK;
+    };
+    const std::pair<std::function<void()>, std::function<bool()>> calls[]{
+        {[&] { program.Remote().Call("Take", {3L}); }, [&] { return spot("Program 1") == OPERATORS; }},
+        {[&] { program.Set("clear"); }, [&] { return spot("Program 1") == PIXEL_BLACK; }},
+        {[&] { program.Remote().Call("Setup", {2L}); }, [&] { return spot("Preview") == OPERATORS; }},
+        {[&] { program.Control("take"); }, [&] { return spot("Program 1") == OPERATORS; }},
+    };
+    std::jthread goingOnLine{[] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        AutomationClient{}.TryCall("CGControl", {"set", "online", "on"});
+        CoUninitialize();
+    }};
+    program.AwaitDialog("Moving Pages On Line");
+    for (std::size_t call = 0; call < std::size(calls); ++call) {
+        SCOPED_TRACE(call);
+        calls[call].first();
+        EXPECT_TRUE(WaitUntil(calls[call].second));
+    }
+    EXPECT_TRUE(program.FindDialog("Moving Pages On Line")) << "the job went on-line before the calls were served";
+    goingOnLine.join();
+    EXPECT_EQ(program.Get("online"), "1");
+    EXPECT_EQ(std::ssize(OnlineFiles()), MANY_PAGES);
+    EXPECT_EQ(program.Get("jobposition"), std::to_string(MANY_PAGES));
 }
 
 // A double click on a tile takes the current page to air, but only on the tiles up to 18100; the last tiles only

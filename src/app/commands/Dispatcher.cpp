@@ -6,6 +6,7 @@
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/commands/CommandIndex.h"
+#include "app/frame/Frame.h"
 #include "app/frame/MainFrame.h"
 #include "app/host/HostLink.h"
 #include "job/JobState.h"
@@ -37,9 +38,7 @@ bool IsServedWhileJobIsBusy(UINT id)
     constexpr UINT served[] = {CGCMD_GENERATOR,    CGCMD_IMAGEREQUEST,     ID_QUERY_IMAGE_NAME,
                                ID_APP_DEACTIVATED, ID_HAND_OVER_FILE_LIST, ID_SHOW_SEQUENCER_PAGES,
                                ID_EDITOR_STARTED,  ID_CLEAR_OUTPUT,        IDC_RUN_STOP};
-    constexpr UINT playout[] = {ID_TAKE_TO_VIDEO, ID_SETUP_EVENT, ID_SETUP_EVENT_KEY, IDC_RUN_TAKE_NEXT};
-    return std::ranges::find(served, id) != std::end(served) ||
-           (!IsPlayoutHeld() && std::ranges::find(playout, id) != std::end(playout));
+    return std::ranges::find(served, id) != std::end(served) || (!IsPlayoutHeld() && frame::IsOnAirCommand(id));
 }
 
 /// Any process can send the frame a command; the editors honour a record in it only while a LiveRecord vouches for it.
@@ -63,6 +62,13 @@ bool RouteToActiveEditor(const FrameCommand& command)
 }
 
 } // namespace
+
+bool frame::IsOnAirCommand(UINT id)
+{
+    constexpr UINT onAir[] = {ID_TAKE_TO_VIDEO,  ID_SETUP_EVENT,  ID_SETUP_EVENT_KEY,
+                              IDC_RUN_TAKE_NEXT, ID_CLEAR_OUTPUT, IDC_RUN_STOP};
+    return std::ranges::find(onAir, id) != std::end(onAir);
+}
 
 std::optional<UINT> CommandServedTwice()
 {

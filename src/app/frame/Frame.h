@@ -112,6 +112,9 @@ HWND& PartnerWindow();
 /// Asks whether to save the open job and makes a new one, or opens the last one again.
 void NewOrReopenJob();
 void UpdateRecentJobMenus();
+/// A command that takes a page to air, cues one or clears the output. Those are carried out between two pages or two
+/// records while the job is walked.
+bool IsOnAirCommand(UINT id);
 /// The frame's accelerators and keys, as the frame itself would take the message. True when it was taken.
 bool TranslateFrameKey(MSG& message);
 /// When not empty, the file commands take this name instead of asking.

@@ -1,7 +1,6 @@
 #include "playout/online/OnlineGenerator.h"
 
 #include "app/AppState.h"
-#include "app/WindowUtilities.h"
 #include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
@@ -50,7 +49,8 @@ CRollEvent* FirstPlayableFrom(const CEventGroup* group)
 class COnlineSaveDlg : public CDialog {
 public:
     explicit COnlineSaveDlg(GeneratorMode mode)
-        : CDialog{mode == GeneratorMode::RenderForSave ? "ONLINE_SAVING" : "ONLINE_SAVE", frame::Window()}
+        : CDialog{mode == GeneratorMode::RenderForSave ? "ONLINE_SAVING" : "ONLINE_SAVE", frame::Window()},
+          m_operatorEvent{GetCurrentEvent()}
     {
     }
     ~COnlineSaveDlg() override { Repost(m_heldCommands); }
@@ -60,12 +60,17 @@ public:
     // The question is put by the next step, so that no step runs behind it.
     void OnCancel() override { m_bCancelAsked = true; }
 
+    // The operator's own current event, which the walk only borrows to show how far it has come. What would move it is
+    // held back or refused meanwhile, as every change of the job is.
+    CRollEvent* OperatorEvent() const { return m_operatorEvent.Get(); }
+
     bool m_bImportEnding = false; // asked to stop: the import ends when it next reaches the end of the job
     bool m_bStopped = false;
     std::vector<RenderedFile> m_files;
 
 private:
     const MessageMap& GetMessageMap() const override;
+    bool IsStep(const MSG& message) const { return message.hwnd == m_hWnd && message.message == WM_GENERATOR_STEP; }
     LRESULT OnStep(WPARAM, LPARAM);
     void ShowProgress(CRollEvent& event);
     void Process(CRollEvent& event);
@@ -74,11 +79,18 @@ private:
     bool Ask(const std::string& question, const char* caption) const;
     CRollEvent* NextAfter(CRollEvent& event) const;
     void PollCancel();
+    void Sort(MSG& message);
+    void ServeBetweenPages();
+    bool TakeQueuedMessage();
+    void ServeAsOperatorLeftIt(MSG& message);
 
     EventRef m_event;
+    EventRef m_operatorEvent;
     std::vector<MSG> m_heldCommands;
     Clock::time_point m_lastShown;
+    bool m_bPageIsWalks = false; // the CG editor holds a page that the walk loaded
     bool m_bInStep = false;
+    bool m_bStepMissed = false;
     bool m_bCancelAsked = false;
     bool m_bNoImageWarnings = false;
 };
@@ -113,8 +125,11 @@ bool COnlineSaveDlg::OnInitDialog()
 
 LRESULT COnlineSaveDlg::OnStep(WPARAM, LPARAM)
 {
-    if (m_bInStep)
+    // A call served between two pages may wait for something, and serve the next step meanwhile.
+    if (m_bInStep) {
+        m_bStepMissed = true;
         return 0;
+    }
     const ScopedValue inStep{m_bInStep, true};
     PollCancel();
     if (m_event.Get() && !m_bStopped)
@@ -123,10 +138,15 @@ LRESULT COnlineSaveDlg::OnStep(WPARAM, LPARAM)
         Process(*m_event.Get());
     m_event = EventRef{m_event.Get() && !m_bStopped ? NextAfter(*m_event.Get()) : nullptr};
     PollCancel();
-    if (m_event.Get() && !m_bStopped)
+    if (m_event.Get() && !m_bStopped) {
         Post(WM_GENERATOR_STEP);
-    else
+        ServeBetweenPages();
+        if (std::exchange(m_bStepMissed, false))
+            Post(WM_GENERATOR_STEP);
+    }
+    else {
         EndDialog(IDOK);
+    }
     return 0;
 }
 
@@ -143,7 +163,17 @@ void COnlineSaveDlg::ShowProgress(CRollEvent& event)
                    CtlLevelWord(line * 100 / std::max(total, 1)));
     ShowWindow(m_hWnd, SW_SHOW);
     MakeEventCurrent(&event);
-    PumpPaintMessages();
+    m_bPageIsWalks = true;
+    // A take that comes meanwhile waits for no more than one window's painting.
+    frame::RecalcLayout();
+    for (MSG paint; PeekMessageA(&paint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
+        if (paint.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(paint.wParam));
+            break;
+        }
+        DispatchMessageA(&paint);
+        ServeBetweenPages();
+    }
     m_lastShown = Clock::now();
 }
 
@@ -158,6 +188,7 @@ void COnlineSaveDlg::Process(CRollEvent& event)
     const bool prepared = event.m_hPrerendered || event.m_pPreloaded || event.m_nOnlineState == ONLINE_RENDERED;
     const bool wanted = (!prepared || event.m_bOnlineStale) && (!g_bGeneratorUpdatesLayouts || g_bOnLine);
     const EventRef processed{&event};
+    m_bPageIsWalks = m_bPageIsWalks || wanted || g_bGeneratorUpdatesLayouts;
     const bool failed = wanted && !Render(event, path, stale);
     if (stale && !failed && DeliversOnlineFiles())
         m_files.push_back({path, processed});
@@ -212,23 +243,85 @@ CRollEvent* COnlineSaveDlg::NextAfter(CRollEvent& event) const
 }
 
 // The step messages keep all input waiting, so it is looked for here. Commands for the program are held back until
-// the job is ready for them.
+// the job is ready for them, but for those that go to air, which are served between two pages.
 void COnlineSaveDlg::PollCancel()
 {
-    for (const MSG& command : RemoveQueuedMessages(WM_COMMAND)) {
-        if (command.hwnd != m_hWnd)
-            m_heldCommands.push_back(command);
-        else if (LOWORD(command.wParam) == IDCANCEL)
-            OnCancel();
-    }
-    if (!RemoveQueuedMessages(WM_LBUTTONDOWN).empty())
-        OnCancel();
-    for (const MSG& key : RemoveQueuedMessages(WM_KEYDOWN)) {
-        if (key.wParam == VK_ESCAPE)
-            OnCancel();
+    for (const UINT kind : {WM_COMMAND, WM_LBUTTONDOWN, WM_KEYDOWN}) {
+        for (MSG& message : RemoveQueuedMessages(kind))
+            Sort(message);
     }
     if (std::exchange(m_bCancelAsked, false) && m_event.Get() && !m_bStopped)
         m_bStopped = Ask("Are You Sure", "Abort Show");
+}
+
+// A client's call or a take that came in while a page was rendered is served before the next page, as the operator
+// left the program: their current event and its page in the CG editor, so that a take airs the operator's page and
+// not the one that the walk has reached. The walk loads each page afresh before it renders it.
+void COnlineSaveDlg::ServeBetweenPages()
+{
+    while (TakeQueuedMessage()) {
+    }
+}
+
+// A click anywhere or Esc asks whether to stop; other keys are dropped. A command that goes to air is served, one
+// for the dialog may stop it, and the others are held back.
+void COnlineSaveDlg::Sort(MSG& message)
+{
+    switch (message.message) {
+    case WM_LBUTTONDOWN:
+        OnCancel();
+        return;
+    case WM_KEYDOWN:
+        if (message.wParam == VK_ESCAPE)
+            OnCancel();
+        return;
+    case WM_COMMAND:
+        break;
+    default:
+        ServeAsOperatorLeftIt(message);
+        return;
+    }
+    const UINT id = LOWORD(message.wParam);
+    if (message.hwnd == frame::Window() && frame::IsOnAirCommand(id))
+        ServeAsOperatorLeftIt(message);
+    else if (message.hwnd != m_hWnd)
+        m_heldCommands.push_back(message);
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+// Serves the first message waiting ahead of the next step; false when there is none.
+bool COnlineSaveDlg::TakeQueuedMessage()
+{
+    MSG message;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_POSTMESSAGE) || IsStep(message))
+        return false;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE))
+        return false;
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    if (IsStep(message)) {
+        Post(WM_GENERATOR_STEP);
+        return false;
+    }
+    Sort(message);
+    return true;
+}
+
+void COnlineSaveDlg::ServeAsOperatorLeftIt(MSG& message)
+{
+    if (CRollEvent* event = m_operatorEvent.Get()) {
+        // The progress display moves the current event, and so may what it left waiting.
+        const bool moved = GetCurrentEvent() != event;
+        if (moved)
+            MakeEventCurrent(event);
+        // An import takes its next page from the one in the editor.
+        if ((std::exchange(m_bPageIsWalks, false) || moved) && !g_bGeneratorImportsSubtitles)
+            SendCGCommand(CGCMD_REFRESH, CGREFRESH_PLAIN);
+    }
+    DispatchMessageA(&message);
 }
 
 // The walk has left another page in the editor, where it must not stay.
@@ -253,8 +346,6 @@ bool RunOnlineGenerator(GeneratorMode mode, bool restoreView)
     const ScopedValue saving{g_bSaving, true};
     const ScopedValue generating{g_bOnlineGenerating, true};
     const ScopedValue noRenderOnEdit{g_bRenderOnEdit, false};
-    const EventRef returnEvent{ItemOrFirstPlayable(GetCurrentEvent())};
-
     COnlineSaveDlg dialog{mode};
     {
         const ScopedValue running{g_pOnlineSaveDlg, &dialog};
@@ -270,7 +361,7 @@ bool RunOnlineGenerator(GeneratorMode mode, bool restoreView)
         g_bOnLine = false;
     DeliverOnlineFiles(dialog.m_files);
     const CWaitCursor wait;
-    ReturnTo(returnEvent.Get(), restoreView);
+    ReturnTo(ItemOrFirstPlayable(dialog.OperatorEvent()), restoreView);
     return !dialog.m_bStopped;
 }
 
