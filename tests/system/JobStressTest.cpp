@@ -708,7 +708,7 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
         const auto take = [&] { program.Remote().Call("Take", {TAKE_AT_ONCE}); };
         const auto airsThePage = [&] { return WaitUntil([&] { return program.OutputPicture() == onAir; }); };
         // A change to the job waits until every page is rendered, and so does every call after it: it ends the
-        // round's calls, and is carried out once going on-line has ended.
+        // round's calls, and is carried out once going on-line has ended. Its answer is read before any other call.
         const auto waits = [&] { return program.Remote().Call("Result").text == "Waiting: the job is being rendered"; };
         constexpr char changed[] = "Changed";
         int wanted = position;
@@ -730,7 +730,7 @@ TEST_F(JobStress, CallsWhileTheJobGoesOnLineDoWhatTheyAnswer)
             {"position",
              {},
              [&] { program.Set("jobposition", std::to_string(wanted = 1 + Below(PAGES))); },
-             [&] { return program.Get("jobposition") == page && waits(); },
+             [&] { return waits() && program.Get("jobposition") == page; },
              true},
             {"text", {}, [&] { program.Set("text", wantedText = changed); }, waits, true},
         };
