@@ -4,6 +4,7 @@
 #include "app/bars/EditorBar.h"
 #include "app/children/FramePlacement.h"
 #include "app/children/VideoFit.h"
+#include "app/frame/Frame.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/RowStyle.h"
 #include "platform/base/Scope.h"

@@ -104,6 +104,14 @@ bool CMainFrame::CreateDialogBars()
     return true;
 }
 
+bool CMainFrame::CreateStoreAttribBar()
+{
+    if (!m_wndStoreInfoBar->Create(this, IDD_STORE_INFO_BAR, CBRS_ALIGN_BOTTOM, IDW_STORE_INFO_BAR))
+        return false;
+    m_hwndStoreTabs = m_wndStoreInfoBar->CreatePages();
+    return true;
+}
+
 bool CMainFrame::CreateSequencerAttribBar()
 {
     if (!CreateDialogBar(*this, *m_wndSequencerBar, IDW_SEQUENCER_BAR, "Sequencer Attributes", IDD_EMPTY_BAR,

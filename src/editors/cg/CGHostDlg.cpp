@@ -7,7 +7,6 @@
 #include "app/bars/EditorBar.h"
 #include "app/bars/PaletteBars.h"
 #include "app/children/VideoFit.h"
-#include "app/children/WorkspaceFrame.h"
 #include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostIds.h"

@@ -12,7 +12,7 @@
 #include "job/list/Numbering.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/scrapbook/ScrapbookRecord.h"
-#include "playout/sequencer/CurrentEvent.h"
+#include "shared/PlayoutWindows.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CRollEvent* AppendEvent()
     }
     if (event) {
         MakeEventCurrent(event);
-        RedrawEventList();
+        playout::RedrawEventList();
     }
     return event;
 }

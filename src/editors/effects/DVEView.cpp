@@ -1,7 +1,6 @@
 #include "editors/effects/DVEView.h"
 
 #include "app/AppState.h"
-#include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/bars/PaletteBars.h"
 #include "app/frame/Frame.h"
@@ -41,7 +40,7 @@ void DVEView::OnActivateView(bool activate, CView* activated, CView* deactivated
     if (!activate || !g_apEditorBar[WORKSPACE_ANIMATION])
         return;
     if (g_nWorkspace != WORKSPACE_ANIMATION)
-        g_theApp.SwitchWorkspace(WORKSPACE_ANIMATION);
+        frame::SwitchWorkspace(WORKSPACE_ANIMATION);
     BringWindowToTop(GetParent(m_hWnd));
     frame::FocusEditor();
 }

@@ -1,7 +1,6 @@
 #include "editors/effects/LogoView.h"
 
 #include "app/AppState.h"
-#include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/bars/PaletteBars.h"
 #include "app/frame/Frame.h"
@@ -40,7 +39,7 @@ void LogoView::OnActivateView(bool activate, CView* activated, CView* deactivate
         return;
     CView::OnActivateView(activate, activated, deactivated);
     if (started) {
-        g_theApp.SwitchWorkspace(WORKSPACE_LOGO);
+        frame::SwitchWorkspace(WORKSPACE_LOGO);
         BringWindowToTop(GetParent(m_hWnd));
         frame::FocusEditor();
     }

@@ -1,7 +1,6 @@
 #include "editors/grab/FrameView.h"
 
 #include "app/AppState.h"
-#include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/children/VideoFit.h"
 #include "app/frame/Frame.h"
@@ -58,7 +57,7 @@ void FrameView::OnActivateView(bool activate, CView* activated, CView* deactivat
     if (!activate)
         return CView::OnActivateView(activate, activated, deactivated);
     if (g_nWorkspace != WORKSPACE_FRAME_GRAB)
-        g_theApp.SwitchWorkspace(WORKSPACE_FRAME_GRAB);
+        frame::SwitchWorkspace(WORKSPACE_FRAME_GRAB);
     frame::FocusEditor();
     BringWindowToTop(GetParent(m_hWnd));
     frame::SetActiveView(this, false);

@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/Commands.h"
-#include "app/TessalyApp.h"
 #include "app/bars/EditorBar.h"
 #include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
@@ -62,7 +61,7 @@ void RollView::OnActivateView(bool activate, CView* activated, CView* deactivate
     if (!activate || !g_pEventListPanel)
         return;
     if (g_nWorkspace != WORKSPACE_SEQUENCER)
-        g_theApp.SwitchWorkspace(WORKSPACE_SEQUENCER);
+        frame::SwitchWorkspace(WORKSPACE_SEQUENCER);
     g_pEventListPanel->Redraw();
 }
 
