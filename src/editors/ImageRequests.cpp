@@ -1,6 +1,5 @@
 #include "editors/ImageRequests.h"
 
-#include "app/AppState.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/store/StoreTransfers.h"
 #include "job/JobState.h"
@@ -18,6 +17,7 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/Pickers.h"
+#include "shared/AppState.h"
 #include "shared/PlayoutWindows.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "shared/PlayoutWindows.h"
 
-#include "app/frame/Frame.h"
 #include "job/events/RollEvent.h"
 #include "playout/online/OnlineRender.h"
 #include "playout/run/RunPanel.h"
@@ -9,6 +8,7 @@
 #include "playout/sequencer/list/EventListPanel.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "shared/Frame.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The ways into the frame for the windows around it.
-#include "app/frame/Frame.h"
+#include "shared/Frame.h"
 
 #include "app/TessalyApp.h"
 #include "app/frame/MainFrame.h"

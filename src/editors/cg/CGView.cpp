@@ -1,11 +1,11 @@
 #include "editors/cg/CGView.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostDlg.h"
 #include "platform/framework/WindowTools.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 CGView::~CGView()
 {

@@ -1,6 +1,5 @@
 // The put entries: which event a put acts on, and which code goes where.
 
-#include "app/AppState.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "editors/data/EventBlocks.h"
 #include "editors/data/PagePuts.h"
@@ -12,6 +11,7 @@
 #include "job/list/Numbering.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/scrapbook/ScrapbookRecord.h"
+#include "shared/AppState.h"
 #include "shared/PlayoutWindows.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "editors/data/PagePuts.h"
 
-#include "app/AppState.h"
-#include "app/Configuration.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/data/EventBlocks.h"
 #include "job/Sites.h"
@@ -10,6 +8,8 @@
 #include "platform/cgeditor/EditorData.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "platform/store/Store.h"
+#include "shared/AppState.h"
+#include "shared/Configuration.h"
 #include "shared/PlayoutWindows.h"
 
 #include <algorithm>

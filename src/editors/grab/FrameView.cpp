@@ -1,13 +1,13 @@
 #include "editors/grab/FrameView.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/children/VideoFit.h"
-#include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "editors/grab/FrameGrabBar.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/grabber/Grabber.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/VideoFit.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

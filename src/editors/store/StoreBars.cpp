@@ -1,10 +1,10 @@
 #include "editors/store/StoreBars.h"
 
-#include "app/Commands.h"
-#include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/ToolBar.h"
 #include "platform/toolkit/TabHost.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 SIZE CStoreFolioBar::CalcFixedLayout(bool)
 {

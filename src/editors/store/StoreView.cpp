@@ -1,12 +1,12 @@
 #include "editors/store/StoreView.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/store/StoreBars.h"
 #include "platform/framework/bars/StatusBar.h"
 #include "platform/store/Store.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
 #include "shared/PlayoutWindows.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "playout/online/OnlineGenerator.h"
 
-#include "app/AppState.h"
-#include "app/WindowUtilities.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -26,6 +23,9 @@
 #include "playout/run/QueuedInput.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/take/EventOutput.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/WindowUtilities.h"
 
 #include <chrono>
 
