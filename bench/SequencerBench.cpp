@@ -1,9 +1,9 @@
 // What a long job costs the event list and the subtitle export.
 
-#include "app/Commands.h"
 #include "bench/Report.h"
 #include "job/export/JobExport.h"
 #include "playout/sequencer/SequencerIds.h"
+#include "shared/Commands.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 

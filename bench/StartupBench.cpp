@@ -1,7 +1,7 @@
 // How long the operator waits for an editable page, and what the program costs while nothing happens.
 
-#include "app/Commands.h"
 #include "bench/Report.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <algorithm>

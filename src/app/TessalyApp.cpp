@@ -1,10 +1,7 @@
 // The running application: idle time, the keys that work everywhere, and help.
 #include "app/TessalyApp.h"
 
-#include "app/Commands.h"
-#include "app/bars/EditorBar.h"
 #include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "platform/base/Files.h"
@@ -16,6 +13,9 @@
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/WaitingCalls.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "app/WindowUtilities.h"
+#include "shared/WindowUtilities.h"
 
-#include "app/AppState.h"
 #include "app/TessalyApp.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/base/Handles.h"
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
 
 namespace {
 

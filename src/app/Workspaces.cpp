@@ -1,9 +1,6 @@
 // The six workspaces, and the switch between them.
 #include "app/TessalyApp.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/bars/EditorBar.h"
 #include "app/children/ChildFrames.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/frame/MainFrame.h"
@@ -27,6 +24,9 @@
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/list/RollView.h"
 #include "playout/shotbox/ShotBoxBar.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "editors/ImageRequests.h"
 
-#include "app/AppState.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/store/StoreTransfers.h"
 #include "job/JobState.h"
+#include "job/Sites.h"
 #include "job/files/NamedRecords.h"
 #include "job/list/JobEvents.h"
 #include "job/list/Numbering.h"
@@ -17,8 +17,8 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/Pickers.h"
-#include "playout/sequencer/editor/EventEditDlg.h"
-#include "playout/sequencer/list/EventListPanel.h"
+#include "shared/AppState.h"
+#include "shared/PlayoutWindows.h"
 
 namespace {
 
@@ -111,24 +111,24 @@ void FinishLoggedItem(CRollEvent& item, bool loaded, const std::string& name)
         }
     }
     else if (item.m_pGroup->Size() <= HEADER_AND_ITEM)
-        g_pEventListPanel->DeleteGroup(item.m_nGroupNumber, false);
+        playout::DeleteLoggedGroup(item.m_nGroupNumber);
     else {
         // The panel deletes the first selected item from that index on.
         item.Select(true);
-        g_pEventListPanel->DeleteSelectedEvents(item.m_nGroupNumber, item.m_nIndex, false);
+        playout::DeleteLoggedItems(item.m_nGroupNumber, item.m_nIndex);
     }
 }
 
 void Browse(const ImageRequestBlock& request)
 {
-    const EventRef logged = std::exchange(g_pSeqEventEdit->m_logged, {});
+    const EventRef logged = playout::TakeLoggedItem();
     const bool handedOver = (g_nWorkspace == WORKSPACE_STORE || g_bImportingAnimation) && !g_szImageRequestName.empty();
     if (handedOver)
         request.pSource->name.clear();
     const bool loaded = handedOver ? LoadByName(request)
                                    : PickImage(GetActiveWindow(), *request.pSource, *request.pTarget,
                                                request.pszDialogText) == PICTURE_OK;
-    if (CRollEvent* item = logged.Get(); item && g_nWorkspace == WORKSPACE_SEQUENCER && g_pEventListPanel)
+    if (CRollEvent* item = logged.Get(); item && g_nWorkspace == WORKSPACE_SEQUENCER && playout::HasEventList())
         FinishLoggedItem(*item, loaded, request.pSource->name);
 }
 

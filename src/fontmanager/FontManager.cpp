@@ -1,9 +1,9 @@
 // ZFMMGR.EXE shows the installed fonts. Started with -L, it joins the titler as its partner (docs/host-protocol.md).
-#include "app/host/HostCodes.h"
 #include "fontmanager/FontManagerIds.h"
 #include "fontmanager/FontManagerLink.h"
-#include "platform/base/Paths.h"
 #include "platform/base/Handles.h"
+#include "platform/base/HostCodes.h"
+#include "platform/base/Paths.h"
 #include "platform/base/ProgramIcon.h"
 #include "platform/base/Text.h"
 #include "platform/framework/Dialog.h"

@@ -1,8 +1,5 @@
 #include "remote/Actions.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "job/list/JobGroups.h"
@@ -15,6 +12,9 @@
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/RemoteControl.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 #include <map>
 

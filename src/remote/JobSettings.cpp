@@ -1,10 +1,7 @@
 #include "platform/framework/LiveRecord.h"
 #include "remote/JobSettings.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/bars/CGToolBar.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/CGToolBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/list/JobGroups.h"
@@ -14,6 +11,9 @@
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
 #include "remote/Language.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,5 @@
 #include "remote/Language.h"
 
-#include "app/Commands.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Text.h"
@@ -10,6 +8,8 @@
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 #include <algorithm>
 

@@ -1,8 +1,5 @@
 #include "remote/Queries.h"
 
-#include "app/Commands.h"
-#include "app/Commands.h"
-#include "app/jobfile/RecentJobs.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
 #include "job/list/JobGroups.h"
@@ -13,9 +10,11 @@
 #include "platform/store/Store.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
-#include "app/frame/Frame.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/take/ClockSource.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/RecentJobs.h"
 
 #include <algorithm>
 

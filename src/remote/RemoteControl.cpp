@@ -1,14 +1,14 @@
 #include "remote/RemoteControl.h"
 
-#include "app/Commands.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/framework/bars/ControlBar.h"
 #include "remote/Actions.h"
 #include "remote/Settings.h"
 #include "remote/WaitingCalls.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <map>
 

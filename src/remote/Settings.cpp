@@ -1,9 +1,5 @@
 #include "remote/Settings.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGView.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/store/StoreTransfers.h"
@@ -19,6 +15,10 @@
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "remote/JobSettings.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 #include <array>

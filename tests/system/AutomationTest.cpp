@@ -1,7 +1,7 @@
 // The automation object as clients meet it: its members, its life, and a real script.
 
-#include "app/Commands.h"
 #include "playout/run/RunIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Bars dragged about with the mouse, and found where the operator left them after a restart.
 
-#include "app/Commands.h"
 #include "platform/framework/StandardIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

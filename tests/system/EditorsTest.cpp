@@ -1,6 +1,5 @@
 // The CG editor's lists and pages, the animation editor and the logo composer, as far as the output.
 
-#include "app/Commands.h"
 #include "job/ControlIds.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/cgeditor/TitleType.h"
@@ -9,6 +8,7 @@
 #include "platform/image/PictureFile.h"
 #include "platform/recorddb/RecordDb.h"
 #include "platform/scrapbook/Scrapbook.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Stills.h"
 
 #include <gtest/gtest.h>

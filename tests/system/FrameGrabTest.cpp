@@ -1,11 +1,11 @@
 // Grabbing what is on air.
 
-#include "app/Commands.h"
 #include "platform/base/Scope.h"
 #include "platform/grabber/GrabberIds.h"
 #include "platform/image/Dib.h"
 #include "platform/image/PictureFile.h"
 #include "platform/scrapbook/Scrapbook.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Stills.h"
 
 #include <gtest/gtest.h>

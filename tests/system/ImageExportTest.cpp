@@ -1,8 +1,8 @@
 // Export Image and Export All Images.
 
-#include "app/Commands.h"
 #include "platform/image/PictureFile.h"
 #include "platform/toolkit/ToolkitIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

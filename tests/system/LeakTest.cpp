@@ -1,6 +1,6 @@
 // A program that is on air for weeks must give back whatever it takes.
 
-#include "app/Commands.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 #include "tests/system/support/Usage.h"
 

@@ -1,12 +1,12 @@
 // Runs of a job on air, as the viewer sees them: the pictures on the three program outputs and their order.
 
-#include "app/Commands.h"
 #include "platform/base/Handles.h"
 #include "platform/image/Dib.h"
 #include "playout/channels/ChannelIds.h"
 #include "playout/run/RunIds.h"
 #include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/StripIds.h"
+#include "shared/Commands.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 

@@ -1,9 +1,9 @@
 // The preferences sheet, the print sheets and the About box.
 
-#include "app/Commands.h"
 #include "app/preferences/PageControlIds.h"
 #include "platform/framework/StandardIds.h"
 #include "platform/store/StoreIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Whatever reaches the program, in whatever order, it goes on answering and its job can still be saved.
 
-#include "app/Commands.h"
 #include "platform/base/Scope.h"
 #include "platform/framework/StandardIds.h"
 #include "platform/recorddb/RecordDb.h"
 #include "playout/run/RunIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

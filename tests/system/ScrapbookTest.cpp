@@ -1,8 +1,8 @@
 // Pages and pictures on their way into the scrap book and out again.
 
-#include "app/Commands.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "playout/strip/StripIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Stills.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // The sequencer under real keys and clicks. What they did is read from the job that the program saves.
 
-#include "app/Commands.h"
 #include "job/ControlIds.h"
 #include "job/RowStyle.h"
 #include "platform/cgeditor/CGCommands.h"
@@ -11,6 +10,7 @@
 #include "playout/sequencer/SequencerIds.h"
 #include "registry/RegistryFile.h"
 #include "registry/RegistryIds.h"
+#include "shared/Commands.h"
 #include "tests/support/SmallJob.h"
 #include "tests/system/support/Program.h"
 

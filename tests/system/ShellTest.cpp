@@ -1,10 +1,10 @@
 // Starting and ending the program, its editions, and the switch between workspaces.
 
-#include "app/Commands.h"
-#include "app/ResourceIds.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/effects/EffectsCommands.h"
 #include "platform/framework/StandardIds.h"
+#include "shared/Commands.h"
+#include "shared/ResourceIds.h"
 #include "tests/system/support/Program.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Recalling stills and job items by number, presets, and learning a play list.
 
-#include "app/Commands.h"
-#include "app/ResourceIds.h"
 #include "platform/store/StripNotify.h"
 #include "playout/shotbox/ShotBoxIds.h"
+#include "shared/Commands.h"
+#include "shared/ResourceIds.h"
 #include "tests/system/support/Stills.h"
 
 #include <gtest/gtest.h>

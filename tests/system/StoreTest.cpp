@@ -1,5 +1,4 @@
 // The still store in the running program: pictures on their way in, out, into the job and to air.
-#include "app/Commands.h"
 #include "job/ControlIds.h"
 #include "platform/base/Handles.h"
 #include "platform/framework/WindowTools.h"
@@ -9,6 +8,7 @@
 #include "platform/store/StripNotify.h"
 #include "platform/store/browser/ThumbnailGrid.h"
 #include "playout/strip/StripIds.h"
+#include "shared/Commands.h"
 #include "tests/platform/store/TestPictures.h"
 #include "tests/system/support/Desktop.h"
 #include "tests/system/support/Program.h"

@@ -1,8 +1,8 @@
 // The job strip under the mouse.
-#include "app/Commands.h"
 #include "job/ControlIds.h"
 #include "playout/channels/ChannelIds.h"
 #include "playout/strip/StripIds.h"
+#include "shared/Commands.h"
 #include "tests/system/support/Desktop.h"
 #include "tests/system/support/Program.h"
 #include "tests/system/support/Waiting.h"

@@ -1,7 +1,7 @@
 // Subtitles out of the program and into it again, and as an independent reader sees them.
 
-#include "app/Commands.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "shared/Commands.h"
 #include "tests/support/HostTool.h"
 #include "tests/system/support/Program.h"
 

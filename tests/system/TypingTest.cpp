@@ -1,7 +1,7 @@
 // A title's way from the keyboard into its event, its tile and the job file.
 
-#include "app/Commands.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "shared/Commands.h"
 #include "tests/system/support/JobFiles.h"
 #include "tests/system/support/Program.h"
 

@@ -1,7 +1,7 @@
 #include "app/bars/ToolBars.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <algorithm>
 #include <span>

@@ -1,9 +1,6 @@
 #include "app/children/ChildFrames.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
 #include "app/children/FramePlacement.h"
-#include "app/children/VideoFit.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/RowStyle.h"
 #include "platform/base/Scope.h"
@@ -14,6 +11,10 @@
 #include "platform/grabber/Grabber.h"
 #include "platform/store/Store.h"
 #include "playout/sequencer/list/EventListPanel.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/VideoFit.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

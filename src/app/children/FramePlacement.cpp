@@ -1,8 +1,8 @@
 #include "app/children/FramePlacement.h"
 
-#include "app/AppState.h"
-#include "app/Configuration.h"
 #include "platform/framework/WindowTools.h"
+#include "shared/AppState.h"
+#include "shared/Configuration.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "app/children/WorkspaceFrame.h"
 
-#include "app/AppState.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
 #include "app/children/FramePlacement.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGView.h"
 #include "editors/grab/FrameView.h"
 #include "platform/framework/WindowTools.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 bool g_bNotInSizeMove = true;
 

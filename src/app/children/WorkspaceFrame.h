@@ -3,9 +3,6 @@
 #include "job/Environment.h"
 #include "platform/framework/views/MDIChildWnd.h"
 
-/// False while the CG frame, the frame-grab frame or the job strip's floating frame is being moved or sized.
-extern bool g_bNotInSizeMove;
-
 /// What the six workspaces' child frames share: each remembers its place, all are maximised together, and closing one
 /// switches to another workspace. The frame places itself, so a view need not move it in Create.
 class CWorkspaceFrame : public CMDIChildWnd {

@@ -1,12 +1,12 @@
 #include "app/commands/ActiveEditor.h"
 
-#include "app/bars/EditorBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/effects/Effects.h"
 #include "platform/grabber/Grabber.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
+#include "shared/bars/EditorBar.h"
 
 void CommitActiveEditor()
 {

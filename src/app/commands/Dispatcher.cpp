@@ -2,13 +2,11 @@
 // It goes to the frame's tables or else the framework's routing, and then to the editor of the active workspace.
 #include "app/commands/CommandTable.h"
 
-#include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/commands/CommandIndex.h"
 #include "app/frame/Frame.h"
 #include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
@@ -18,6 +16,8 @@
 #include "playout/run/RunIds.h"
 #include "playout/strip/JobList.h"
 #include "remote/WaitingCalls.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
 
 #include <algorithm>
 

@@ -1,14 +1,9 @@
 // The commands of the CG editor in which the frame has a share.
 #include "app/commands/CommandTable.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/WindowUtilities.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/bars/EditorBar.h"
 #include "app/commands/ActiveEditor.h"
-#include "app/host/HostLink.h"
 #include "editors/ImageRequests.h"
+#include "editors/bars/EditDialogBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -19,6 +14,11 @@
 #include "playout/online/OnlineGenerator.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
+#include "shared/WindowUtilities.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

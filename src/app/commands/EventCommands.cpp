@@ -1,12 +1,8 @@
 // The job menu: taking, logging, cutting and pasting events, and their render names.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
-#include "app/bars/EditorBar.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/dialogs/RenderNameDlg.h"
-#include "app/host/HostLink.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/files/OnlineFiles.h"
@@ -22,6 +18,10 @@
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // The File menu: jobs, imports, exports, printing and Exit.
 #include "app/commands/CommandTable.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/export/ImageExport.h"
 #include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "platform/framework/WindowTools.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
 
 namespace {
 

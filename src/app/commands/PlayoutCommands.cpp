@@ -1,10 +1,7 @@
 // Cueing, taking, going on-line, and the commands of the sequencer's pages.
 #include "app/commands/CommandTable.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
 #include "app/commands/ActiveEditor.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/events/EventGroup.h"
@@ -21,6 +18,9 @@
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,12 +1,8 @@
 // Preferences, Page Setup, the font manager and the Help menu.
 #include "app/commands/CommandTable.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/Configuration.h"
 #include "app/TessalyApp.h"
 #include "app/dialogs/AboutDlg.h"
-#include "app/host/HostLink.h"
 #include "app/preferences/PreferencePages.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/LiveRecord.h"
@@ -16,6 +12,10 @@
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/HostLink.h"
 
 namespace {
 

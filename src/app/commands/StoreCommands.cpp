@@ -1,14 +1,14 @@
 // The still store's commands in which the frame has a share.
 #include "app/commands/CommandTable.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "editors/store/StoreTransfers.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Scope.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/shotbox/ShotBoxBar.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <windowsx.h>
 

@@ -1,13 +1,13 @@
 // The commands and function keys that choose a workspace, and the commands that show and hide the bars.
 #include "app/commands/CommandTable.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "playout/strip/JobList.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

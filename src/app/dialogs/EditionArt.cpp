@@ -1,7 +1,7 @@
 #include "app/dialogs/EditionArt.h"
 
-#include "app/Edition.h"
 #include "app/dialogs/DialogIds.h"
+#include "shared/Edition.h"
 
 EditionArt GetEditionArt()
 {

@@ -1,11 +1,11 @@
-#include "app/dialogs/PacifyDlg.h"
+#include "shared/PacifyDlg.h"
 
-#include "app/Edition.h"
-#include "app/WindowUtilities.h"
 #include "app/dialogs/DialogIds.h"
-#include "app/frame/Frame.h"
 #include "platform/base/Text.h"
 #include "platform/controls/KTButton.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
+#include "shared/WindowUtilities.h"
 
 #include <algorithm>
 #include <chrono>

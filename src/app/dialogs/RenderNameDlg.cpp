@@ -1,6 +1,6 @@
 #include "app/dialogs/RenderNameDlg.h"
 
-#include "app/ResourceIds.h"
+#include "shared/ResourceIds.h"
 
 #include <windowsx.h>
 

@@ -1,8 +1,8 @@
 #include "app/dialogs/SplashWnd.h"
 
-#include "app/WindowUtilities.h"
 #include "app/dialogs/EditionArt.h"
 #include "platform/base/Paths.h"
+#include "shared/WindowUtilities.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // How the main frame puts its bars next to one another.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
 #include "job/Environment.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/ControlBar.h"
 #include "platform/framework/bars/DockBar.h"
+#include "shared/Commands.h"
 
 #include <algorithm>
 #include <array>

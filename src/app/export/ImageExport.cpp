@@ -1,9 +1,6 @@
 #include "app/export/ImageExport.h"
 
-#include "app/AppState.h"
 #include "app/FolderPickers.h"
-#include "app/dialogs/PacifyDlg.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/Sites.h"
 #include "job/files/OnlineFiles.h"
@@ -14,6 +11,9 @@
 #include "platform/framework/LiveRecord.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/PacifyDlg.h"
 
 namespace {
 

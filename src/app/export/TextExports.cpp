@@ -1,12 +1,12 @@
 // The commands that export the job as subtitles and as text.
-#include "app/Edition.h"
-#include "app/dialogs/PacifyDlg.h"
 #include "app/frame/MainFrame.h"
 #include "job/export/JobExport.h"
 #include "job/list/Numbering.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Pickers.h"
+#include "shared/Edition.h"
+#include "shared/PacifyDlg.h"
 
 namespace {
 

@@ -1,14 +1,10 @@
 // The frame's bars are all made at once; a workspace only shows and hides its own.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
-#include "app/Configuration.h"
-#include "app/Edition.h"
-#include "app/ResourceIds.h"
-#include "app/bars/CGToolBar.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/bars/PaletteBars.h"
 #include "app/bars/ToolBars.h"
+#include "editors/bars/CGToolBar.h"
+#include "editors/bars/EditDialogBar.h"
+#include "editors/bars/PaletteBars.h"
 #include "editors/effects/DVEView.h"
 #include "editors/effects/LogoView.h"
 #include "editors/grab/FrameGrabBar.h"
@@ -17,11 +13,15 @@
 #include "platform/toolkit/TabHost.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
+#include "playout/sequencer/SequencerIds.h"
 #include "playout/sequencer/editor/EventEditBar.h"
 #include "playout/sequencer/editor/EventEditorPage.h"
-#include "playout/sequencer/SequencerIds.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/Edition.h"
+#include "shared/ResourceIds.h"
 
 namespace {
 
@@ -101,6 +101,14 @@ bool CMainFrame::CreateDialogBars()
         Dress(*m_wndStoreInfoBar, "Store Attributes", CBRS_ALIGN_BOTTOM);
     CreateSequencerAttribBar();
     m_wndScrapBookBar->OpenScrapBook();
+    return true;
+}
+
+bool CMainFrame::CreateStoreAttribBar()
+{
+    if (!m_wndStoreInfoBar->Create(this, IDD_STORE_INFO_BAR, CBRS_ALIGN_BOTTOM, IDW_STORE_INFO_BAR))
+        return false;
+    m_hwndStoreTabs = m_wndStoreInfoBar->CreatePages();
     return true;
 }
 

@@ -1,8 +1,8 @@
 // Which bars belong to a workspace, and the order in which they are kept.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
 #include "platform/framework/bars/ControlBar.h"
+#include "shared/Commands.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "app/frame/EventCommandState.h"
 
-#include "app/Commands.h"
+#include "shared/Commands.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 // The ways into the frame for the windows around it.
-#include "app/frame/Frame.h"
+#include "shared/Frame.h"
 
+#include "app/TessalyApp.h"
 #include "app/frame/MainFrame.h"
 
 namespace {
@@ -135,6 +136,11 @@ void frame::FocusEditor()
 void frame::SetActiveView(CView* view, bool notify)
 {
     Frame().SetActiveView(view, notify);
+}
+
+void frame::SwitchWorkspace(WorkspaceMode mode)
+{
+    g_theApp.SwitchWorkspace(mode);
 }
 
 void frame::RecalcLayout()

@@ -1,11 +1,8 @@
 // Exit and close: the orderly ways out of the program.
 #include "app/frame/MainFrame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
-#include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "job/files/OnlineFiles.h"
 #include "job/list/JobEvents.h"
@@ -15,6 +12,9 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/run/RunPanel.h"
 #include "remote/AutomationServer.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The frame's side of its menu bars: fitted once, then brought up to date each time that one opens.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
-#include "app/Configuration.h"
 #include "app/frame/MenuBar.h"
-#include "app/frame/MenuState.h"
-#include "app/host/HostLink.h"
 #include "platform/framework/bars/ControlBar.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/HostLink.h"
+#include "shared/MenuState.h"
 
 HMENU CMainFrame::FindSubMenu(std::string_view title, int* position, HMENU menu) const
 {

@@ -1,13 +1,13 @@
 // The frame's slow housekeeping, once a second.
 #include "app/frame/MainFrame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/bars/EditorBar.h"
-#include "app/host/HostLink.h"
 #include "job/JobState.h"
 #include "platform/base/Files.h"
 #include "playout/take/ClockSource.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
 // The frame's caption, focus, activation and placement.
 #include "app/frame/MainFrame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/Configuration.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/bars/PaletteBars.h"
 #include "app/dialogs/SplashWnd.h"
+#include "editors/bars/PaletteBars.h"
 #include "editors/cg/CGHostDlg.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
@@ -16,6 +12,10 @@
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/list/RollView.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

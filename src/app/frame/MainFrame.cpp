@@ -1,19 +1,13 @@
 // The frame's life, and what it handles through its message map.
 #include "app/frame/MainFrame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/Configuration.h"
-#include "app/Edition.h"
 #include "app/Messages.h"
 #include "app/TessalyApp.h"
-#include "app/bars/CGToolBar.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/bars/PaletteBars.h"
 #include "app/commands/CommandTable.h"
-#include "app/frame/MenuState.h"
-#include "app/host/HostLink.h"
 #include "app/startup/HostWatcher.h"
+#include "editors/bars/CGToolBar.h"
+#include "editors/bars/EditDialogBar.h"
+#include "editors/bars/PaletteBars.h"
 #include "editors/cg/CGHostDlg.h"
 #include "editors/effects/DVEView.h"
 #include "editors/effects/LogoView.h"
@@ -31,6 +25,12 @@
 #include "playout/sequencer/list/RollView.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/Edition.h"
+#include "shared/HostLink.h"
+#include "shared/MenuState.h"
 
 #include <climits>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/frame/Frame.h"
 #include "app/frame/TimerIds.h"
 #include "job/Environment.h"
 #include "platform/framework/MDIFrameWnd.h"
+#include "shared/Frame.h"
 
 #include <windows.h>
 
@@ -24,7 +24,7 @@ public:
     ~CMainFrame() override;
 
     // Bars and the dialogs attached to their pages. The objects always exist; a bar that the edition lacks
-    // has no window. The rest of the program reaches them through app/frame/Frame.h.
+    // has no window. The rest of the program reaches them through shared/Frame.h.
     friend CJobList& bars::JobList();
     friend CProgramChannelBar& bars::ProgramChannels();
     friend CShotBoxBar& bars::ShotBox();

@@ -1,9 +1,9 @@
 // Fits a workspace's menu bar to the edition and the OEM setting.
 #include "app/frame/MenuBar.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/frame/ToolsMenu.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <array>
 

@@ -1,21 +1,21 @@
 // Which menu items and tool-bar buttons are enabled and checked.
-#include "app/frame/MenuState.h"
+#include "shared/MenuState.h"
 
-#include "app/AppState.h"
-#include "app/Edition.h"
-#include "app/ResourceIds.h"
-#include "app/Commands.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
 #include "app/frame/EventCommandState.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MenuBar.h"
-#include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/events/EventGroup.h"
 #include "job/list/EventClipboard.h"
 #include "job/list/Numbering.h"
 #include "platform/cgeditor/LayoutQueries.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
+#include "shared/HostLink.h"
+#include "shared/ResourceIds.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Going on-line, where every event has its rendered file and the job can be run, and back.
 #include "app/frame/MainFrame.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/commands/ActiveEditor.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
@@ -23,6 +21,8 @@
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/take/ClockSource.h"
 #include "playout/take/Take.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 namespace {
 

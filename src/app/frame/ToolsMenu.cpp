@@ -1,7 +1,7 @@
 #include "app/frame/ToolsMenu.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 // The keep-alive, and the watch for peers that have gone without a word.
 #include "app/Messages.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
-#include "app/host/HostLink.h"
 #include "app/host/TitleExchange.h"
 #include "platform/base/Text.h"
+#include "shared/Frame.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 #include <chrono>
 #include <optional>

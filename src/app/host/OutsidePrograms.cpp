@@ -1,12 +1,7 @@
 // The smaller exchanges: paths in global atoms, the still store's message, and the font manager.
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/Messages.h"
-#include "app/bars/EditorBar.h"
 #include "app/frame/MainFrame.h"
 #include "app/host/HostFormats.h"
-#include "app/host/HostLink.h"
 #include "app/host/TitleExchange.h"
 #include "app/jobfile/JobPrompts.h"
 #include "editors/cg/CGEditorProc.h"
@@ -22,6 +17,11 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the parts of the host link share among themselves.
 #pragma once
 
-#include "app/host/HostCodes.h"
 #include "job/Environment.h"
+#include "platform/base/HostCodes.h"
 
 #include <windows.h>
 

@@ -1,10 +1,5 @@
 // Titles on their way from the host editor into the job.
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
-#include "app/frame/MenuState.h"
 #include "app/host/HostFormats.h"
-#include "app/host/HostLink.h"
 #include "app/host/SharedBlock.h"
 #include "app/host/TitleExchange.h"
 #include "editors/cg/CGEditorProc.h"
@@ -18,6 +13,11 @@
 #include "platform/image/PictureLoader.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/HostLink.h"
+#include "shared/MenuState.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // Titles on their way back to the host editor.
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/frame/MainFrame.h"
 #include "app/host/HostFormats.h"
-#include "app/host/HostLink.h"
 #include "app/host/SharedBlock.h"
 #include "app/host/TitleExchange.h"
 #include "editors/cg/CGEditorProc.h"
@@ -22,6 +19,9 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "app/jobfile/JobPrompts.h"
 
-#include "app/Edition.h"
-#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Pickers.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "app/jobfile/JobReader.h"
 
-#include "app/dialogs/PacifyDlg.h"
-#include "app/frame/Frame.h"
 #include "app/jobfile/JobPrompts.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -11,6 +9,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Scope.h"
+#include "shared/Frame.h"
+#include "shared/PacifyDlg.h"
 
 #include <algorithm>
 

@@ -1,11 +1,8 @@
 #include "app/jobfile/JobWriter.h"
 
-#include "app/dialogs/PacifyDlg.h"
-#include "app/frame/Frame.h"
-#include "job/Environment.h"
-#include "app/WindowUtilities.h"
 #include "app/jobfile/JobPrompts.h"
 #include "app/jobfile/NewFileWriter.h"
+#include "job/Environment.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "job/files/JobStorage.h"
@@ -21,6 +18,9 @@
 #include "platform/base/Text.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/Frame.h"
+#include "shared/PacifyDlg.h"
+#include "shared/WindowUtilities.h"
 
 #include <chrono>
 

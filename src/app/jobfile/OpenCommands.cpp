@@ -1,11 +1,7 @@
 // New, Open and the recent jobs: the commands that replace the job.
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
 #include "app/jobfile/JobPrompts.h"
 #include "app/jobfile/JobReader.h"
-#include "app/jobfile/RecentJobs.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -23,6 +19,10 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/HostLink.h"
+#include "shared/RecentJobs.h"
 
 namespace {
 

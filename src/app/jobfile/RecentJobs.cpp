@@ -1,11 +1,11 @@
-#include "app/jobfile/RecentJobs.h"
+#include "shared/RecentJobs.h"
 
-#include "app/Commands.h"
-#include "app/Configuration.h"
 #include "app/TessalyApp.h"
 #include "app/frame/MainFrame.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Text.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
 
 #include <vector>
 

@@ -1,12 +1,8 @@
 // Save, Save As, and the question before a changed job is given up.
-#include "app/AppState.h"
 #include "app/commands/ActiveEditor.h"
-#include "app/WindowUtilities.h"
 #include "app/frame/MainFrame.h"
-#include "app/host/HostLink.h"
 #include "app/jobfile/JobPrompts.h"
 #include "app/jobfile/JobWriter.h"
-#include "app/jobfile/RecentJobs.h"
 #include "app/startup/CrashRecovery.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
@@ -25,6 +21,10 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/online/OnlineGenerator.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
+#include "shared/AppState.h"
+#include "shared/HostLink.h"
+#include "shared/RecentJobs.h"
+#include "shared/WindowUtilities.h"
 
 namespace {
 

@@ -1,6 +1,3 @@
-#include "app/Configuration.h"
-#include "app/Edition.h"
-#include "app/dialogs/PacifyDlg.h"
 #include "app/preferences/DiskTest.h"
 #include "app/preferences/PageControlIds.h"
 #include "app/preferences/PreferencePages.h"
@@ -10,6 +7,9 @@
 #include "platform/recorddb/RecordDb.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/Configuration.h"
+#include "shared/Edition.h"
+#include "shared/PacifyDlg.h"
 
 #include <winnetwk.h>
 

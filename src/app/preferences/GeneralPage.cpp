@@ -1,10 +1,10 @@
-#include "app/Edition.h"
-#include "app/frame/Frame.h"
-#include "platform/framework/Wnd.h"
 #include "app/preferences/IconStrip.h"
 #include "app/preferences/PageControlIds.h"
 #include "app/preferences/PreferencePages.h"
+#include "platform/framework/Wnd.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
 
 INT_PTR CALLBACK GeneralPrefsPageProc(HWND page, UINT message, WPARAM, LPARAM)
 {

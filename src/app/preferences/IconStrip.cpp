@@ -1,10 +1,10 @@
 #include "app/preferences/IconStrip.h"
 
-#include "app/WindowUtilities.h"
 #include "platform/base/Handles.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/image/PictureLoader.h"
+#include "shared/WindowUtilities.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The procedures of the program's own preference pages, for TabSheet::AddPage.
 #pragma once
 
-#include "app/preferences/PageIds.h"
+#include "shared/PageIds.h"
 
 #include <windows.h>
 

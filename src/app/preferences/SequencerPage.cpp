@@ -1,4 +1,3 @@
-#include "app/Edition.h"
 #include "app/FolderPickers.h"
 #include "app/preferences/PageControlIds.h"
 #include "app/preferences/PreferencePages.h"
@@ -13,6 +12,7 @@
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/PageBindings.h"
 #include "platform/toolkit/Profile.h"
+#include "shared/Edition.h"
 
 #include <algorithm>
 #include <array>

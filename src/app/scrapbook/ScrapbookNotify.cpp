@@ -1,11 +1,8 @@
 // The frame's side of the scrap book: where an entry may be dropped, what a drop does, and what Add adds.
 #include "app/frame/MainFrame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
 #include "app/Messages.h"
 #include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGView.h"
 #include "editors/data/EditorDataCallbacks.h"
@@ -22,6 +19,9 @@
 #include "platform/scrapbook/Scrapbook.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

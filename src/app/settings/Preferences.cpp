@@ -1,7 +1,5 @@
-#include "app/Configuration.h"
+#include "shared/Configuration.h"
 
-#include "app/AppState.h"
-#include "app/frame/Frame.h"
 #include "app/preferences/PreferencePages.h"
 #include "app/settings/SettingValues.h"
 #include "job/RowStyle.h"
@@ -15,6 +13,8 @@
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/PageBindings.h"
 #include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "app/Configuration.h"
+#include "shared/Configuration.h"
 
 #include "job/files/JobPaths.h"
 #include "platform/base/Text.h"

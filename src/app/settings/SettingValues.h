@@ -1,8 +1,8 @@
 // What the texts and numbers of tessal.ini mean.
 #pragma once
 
-#include "app/Configuration.h"
 #include "job/Environment.h"
+#include "shared/Configuration.h"
 
 #include <optional>
 #include <string_view>

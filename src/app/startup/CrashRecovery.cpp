@@ -1,11 +1,11 @@
 #include "app/startup/CrashRecovery.h"
 
-#include "app/AppState.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/recorddb/RecordDb.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/AppState.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,6 @@
 // Bringing the program up, and taking it down again.
 #include "app/TessalyApp.h"
 
-#include "app/AppState.h"
-#include "app/Configuration.h"
-#include "app/ResourceIds.h"
-#include "app/WindowUtilities.h"
 #include "app/frame/MainFrame.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/CrashRecovery.h"
@@ -30,6 +26,10 @@
 #include "playout/take/ClockSource.h"
 #include "registry/RegistryFile.h"
 #include "remote/AutomationServer.h"
+#include "shared/AppState.h"
+#include "shared/Configuration.h"
+#include "shared/ResourceIds.h"
+#include "shared/WindowUtilities.h"
 
 #include <ole2.h>
 

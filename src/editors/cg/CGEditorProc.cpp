@@ -1,10 +1,5 @@
 #include "editors/cg/CGEditorProc.h"
 
-#include "app/AppState.h"
-#include "app/Configuration.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
-#include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
@@ -13,6 +8,11 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "platform/cgeditor/CGEditor.h"
+#include "shared/AppState.h"
+#include "shared/Configuration.h"
+#include "shared/Frame.h"
+#include "shared/HostLink.h"
+#include "shared/bars/EditorBar.h"
 
 #include <optional>
 #include <utility>

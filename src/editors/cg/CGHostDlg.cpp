@@ -1,14 +1,8 @@
 #include "editors/cg/CGHostDlg.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/bars/CGToolBar.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/bars/EditorBar.h"
-#include "app/bars/PaletteBars.h"
-#include "app/children/VideoFit.h"
-#include "app/children/WorkspaceFrame.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/CGToolBar.h"
+#include "editors/bars/EditDialogBar.h"
+#include "editors/bars/PaletteBars.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostIds.h"
 #include "editors/cg/EditorGlue.h"
@@ -20,6 +14,11 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/StatusBar.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/VideoFit.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

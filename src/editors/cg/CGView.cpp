@@ -1,12 +1,11 @@
 #include "editors/cg/CGView.h"
 
-#include "app/AppState.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/CGHostDlg.h"
 #include "platform/framework/WindowTools.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 CGView::~CGView()
 {
@@ -36,7 +35,7 @@ void CGView::OnActivateView(bool activate, CView* activated, CView* deactivated)
         return;
     m_bActivating = true;
     if (g_nWorkspace != WORKSPACE_CG)
-        g_theApp.SwitchWorkspace(WORKSPACE_CG);
+        frame::SwitchWorkspace(WORKSPACE_CG);
     BringWindowToTop(GetParent(m_hWnd));
     CView::OnActivateView(activate, activated, deactivated);
     frame::SetActiveView(this, false);

@@ -1,9 +1,6 @@
 #include "editors/cg/EditorGlue.h"
 
-#include "app/AppState.h"
-#include "app/bars/CGToolBar.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/CGToolBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/Sites.h"
@@ -12,6 +9,9 @@
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/LiveRecord.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,5 @@
 // The put entries: which event a put acts on, and which code goes where.
 
-#include "app/AppState.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "editors/data/EventBlocks.h"
 #include "editors/data/PagePuts.h"
@@ -12,7 +11,8 @@
 #include "job/list/Numbering.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/scrapbook/ScrapbookRecord.h"
-#include "playout/sequencer/CurrentEvent.h"
+#include "shared/AppState.h"
+#include "shared/PlayoutWindows.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CRollEvent* AppendEvent()
     }
     if (event) {
         MakeEventCurrent(event);
-        RedrawEventList();
+        playout::RedrawEventList();
     }
     return event;
 }

@@ -1,7 +1,5 @@
 #include "editors/data/PagePuts.h"
 
-#include "app/AppState.h"
-#include "app/Configuration.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/data/EventBlocks.h"
 #include "job/Sites.h"
@@ -10,9 +8,9 @@
 #include "platform/cgeditor/EditorData.h"
 #include "platform/cgeditor/LayoutQueries.h"
 #include "platform/store/Store.h"
-#include "playout/online/OnlineRender.h"
-#include "playout/run/RunPanel.h"
-#include "playout/sequencer/CurrentEvent.h"
+#include "shared/AppState.h"
+#include "shared/Configuration.h"
+#include "shared/PlayoutWindows.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,13 +35,13 @@ std::string_view TextOf(ByteView data)
 void RedrawSequencer()
 {
     if (g_nWorkspace == WORKSPACE_SEQUENCER)
-        RedrawEventList();
+        playout::RedrawEventList();
 }
 
 void RenderWhenOnline(CRollEvent& event)
 {
     if (g_bOnLine && g_bRenderOnEdit)
-        RenderOnlineFile(&event);
+        playout::RenderOnlineFile(event);
 }
 
 bool IsGroupChanged(const CRollEvent& event)
@@ -152,7 +150,7 @@ void SetTimes(CRollEvent& event, PackedTimeCode inTime, PackedTimeCode outTime)
     out->SetValue(outTime);
     duration->SetValue(TimeCodeSubtract(outTime, inTime));
     event.MarkChanged();
-    UpdateEventDuration(&event, in, out, duration);
+    playout::UpdateEventDuration(event, *in, *out, *duration);
 }
 
 PackedTimeCode ReadTime(ByteReader& in)
@@ -255,8 +253,8 @@ void PutPagePath(CRollEvent& event, ByteView text)
     // A save of the changes alone, as after a Save As, writes only the marked fields of a changed page.
     if (name->GetPathName() != stored)
         name->SetModified();
-    if (name->GetName() != shown && g_pRunPanel && g_pRunPanel->HasWindow())
-        g_pRunPanel->FillEventList();
+    if (name->GetName() != shown)
+        playout::RefillRunList();
 }
 
 void PutTimes(CRollEvent& event, ByteView record)

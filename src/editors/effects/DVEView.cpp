@@ -1,14 +1,13 @@
 #include "editors/effects/DVEView.h"
 
-#include "app/AppState.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/bars/PaletteBars.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/PaletteBars.h"
 #include "editors/cg/EditorGlue.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/StatusBar.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 bool DVEDoc::OnNewDocument()
 {
@@ -41,7 +40,7 @@ void DVEView::OnActivateView(bool activate, CView* activated, CView* deactivated
     if (!activate || !g_apEditorBar[WORKSPACE_ANIMATION])
         return;
     if (g_nWorkspace != WORKSPACE_ANIMATION)
-        g_theApp.SwitchWorkspace(WORKSPACE_ANIMATION);
+        frame::SwitchWorkspace(WORKSPACE_ANIMATION);
     BringWindowToTop(GetParent(m_hWnd));
     frame::FocusEditor();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
 #include "platform/framework/views/Document.h"
 #include "platform/framework/views/View.h"
+#include "shared/bars/DockingBar.h"
 
 // The animation workspace.
 

@@ -1,13 +1,12 @@
 #include "editors/effects/LogoView.h"
 
-#include "app/AppState.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/bars/PaletteBars.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/PaletteBars.h"
 #include "platform/effects/Effects.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/StatusBar.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 bool LogoDoc::OnNewDocument()
 {
@@ -40,7 +39,7 @@ void LogoView::OnActivateView(bool activate, CView* activated, CView* deactivate
         return;
     CView::OnActivateView(activate, activated, deactivated);
     if (started) {
-        g_theApp.SwitchWorkspace(WORKSPACE_LOGO);
+        frame::SwitchWorkspace(WORKSPACE_LOGO);
         BringWindowToTop(GetParent(m_hWnd));
         frame::FocusEditor();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
 // The bar in which the frame grabber shows its controls.
 class CFrameGrabBar : public CDockingBar {

@@ -1,14 +1,13 @@
 #include "editors/grab/FrameView.h"
 
-#include "app/AppState.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/children/VideoFit.h"
-#include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "editors/grab/FrameGrabBar.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/grabber/Grabber.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/VideoFit.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ void FrameView::OnActivateView(bool activate, CView* activated, CView* deactivat
     if (!activate)
         return CView::OnActivateView(activate, activated, deactivated);
     if (g_nWorkspace != WORKSPACE_FRAME_GRAB)
-        g_theApp.SwitchWorkspace(WORKSPACE_FRAME_GRAB);
+        frame::SwitchWorkspace(WORKSPACE_FRAME_GRAB);
     frame::FocusEditor();
     BringWindowToTop(GetParent(m_hWnd));
     frame::SetActiveView(this, false);

@@ -1,10 +1,10 @@
 #include "editors/print/ContactSheet.h"
 
-#include "app/preferences/PageIds.h"
 #include "editors/print/PictureSheet.h"
 #include "platform/base/Text.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/store/Store.h"
+#include "shared/PageIds.h"
 
 namespace {
 

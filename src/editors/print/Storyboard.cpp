@@ -1,15 +1,15 @@
 #include "editors/print/Storyboard.h"
 
-#include "app/Commands.h"
-#include "app/Edition.h"
-#include "app/frame/Frame.h"
-#include "app/preferences/PageIds.h"
 #include "job/files/OnlineFiles.h"
 #include "job/list/JobGroups.h"
 #include "job/pictures/CellPictures.h"
 #include "platform/image/Dib.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/toolkit/MessageBox.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
+#include "shared/PageIds.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "editors/store/StoreBars.h"
 
-#include "app/Commands.h"
-#include "app/frame/MainFrame.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/framework/bars/ToolBar.h"
 #include "platform/toolkit/TabHost.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 SIZE CStoreFolioBar::CalcFixedLayout(bool)
 {
@@ -40,12 +40,4 @@ HWND CStoreInfoBar::CreatePages()
     SendMessage(host, TKM_TABACCEL, reinterpret_cast<WPARAM>(LoadAccelerators(ResourceModule(), "IDR_GLOBAL_TAB")),
                 reinterpret_cast<LPARAM>(frame::Window()));
     return host;
-}
-
-bool CMainFrame::CreateStoreAttribBar()
-{
-    if (!m_wndStoreInfoBar->Create(this, IDD_STORE_INFO_BAR, CBRS_ALIGN_BOTTOM, IDW_STORE_INFO_BAR))
-        return false;
-    m_hwndStoreTabs = m_wndStoreInfoBar->CreatePages();
-    return true;
 }

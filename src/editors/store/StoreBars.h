@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
 #include "editors/store/StoreInfoDlg.h"
 #include "editors/store/StoreTransitionPage.h"
 #include "platform/store/StoreIds.h"
+#include "shared/bars/DockingBar.h"
 
 // The buttons that pick a folio (template IDD_STORE_FOLIO_BAR). It lines up with the editor tool bar.
 class CStoreFolioBar : public CDialogBar {

@@ -1,8 +1,8 @@
 #include "editors/store/StoreInfoDlg.h"
 
-#include "app/frame/Frame.h"
 #include "platform/store/Store.h"
 #include "platform/toolkit/TabHost.h"
+#include "shared/Frame.h"
 
 void CStoreInfoDlg::AddTo(HWND host, const char* title, int templateId, const char* accelerators)
 {

@@ -1,6 +1,5 @@
 #include "editors/store/StoreTransfers.h"
 
-#include "app/frame/Frame.h"
 #include "job/Sites.h"
 #include "job/pictures/Dib.h"
 #include "platform/base/Clipboard.h"
@@ -10,6 +9,7 @@
 #include "platform/image/PictureLoader.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "platform/store/Store.h"
+#include "shared/Frame.h"
 
 Bytes g_hPendingStoreDib;
 

@@ -10,7 +10,7 @@
 #include "platform/framework/LiveRecord.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/store/Store.h"
-#include "playout/sequencer/effects/PatternButtons.h"
+#include "shared/PatternButtons.h"
 
 #include <windowsx.h>
 

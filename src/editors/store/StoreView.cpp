@@ -1,20 +1,18 @@
 #include "editors/store/StoreView.h"
 
-#include "app/AppState.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/store/StoreBars.h"
 #include "platform/framework/bars/StatusBar.h"
 #include "platform/store/Store.h"
-#include "playout/shotbox/ShotBoxBar.h"
-#include "playout/strip/JobList.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/PlayoutWindows.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 
 void ShowNumberInShotBox(int number)
 {
-    bars::ShotBox().ShowImageNumber(number);
+    playout::ShowImageNumber(number);
 }
 
 } // namespace
@@ -30,7 +28,7 @@ bool StoreView::Create(DWORD style, const RECT& rect, HWND parent)
     const CStoreInfoBar& pages = bars::StoreInfo();
     StoreSetToolbarParam(bars::StoreFolio());
     StoreSetStatus(bars::Status());
-    StoreSetDialogParam(m_hWnd, pages.m_keyInfoPage, bars::JobList());
+    StoreSetDialogParam(m_hWnd, pages.m_keyInfoPage, playout::JobStripWindow());
     StoreSetTabbedParam(pages.m_memoPage, pages.m_imageInfoPage);
     StoreReSize(ClientRect().right, ClientRect().bottom);
     m_bStoreReady = true;
@@ -53,7 +51,7 @@ void StoreView::OnDestroy()
 void StoreView::OnActivateView(bool activate, CView* activated, CView* deactivated)
 {
     if (activate && g_apEditorBar[WORKSPACE_STORE] && g_nWorkspace != WORKSPACE_STORE)
-        g_theApp.SwitchWorkspace(WORKSPACE_STORE);
+        frame::SwitchWorkspace(WORKSPACE_STORE);
     // The store that is left keeps its counts out of the status bar of the workspace that follows.
     if (activate)
         StoreUpdateDetails();
@@ -67,7 +65,7 @@ bool StoreView::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT id = LOWORD(wParam);
     if (id < ID_STORE_THUMBNAIL_FIRST || id > ID_STORE_THUMBNAIL_LAST)
         return (m_bStoreReady && StoreOnCommand(wParam, lParam)) || CFormView::OnCommand(wParam, lParam);
-    if (g_chEdition == 'C' && bars::ShotBox().IsVisible()) {
+    if (g_chEdition == 'C' && playout::IsShotBoxVisible()) {
         const std::vector<StoreImageRecord> shown = StoreGetArray();
         if (const std::size_t index = id - ID_STORE_THUMBNAIL_FIRST; index < shown.size())
             ShowNumberInShotBox(shown[index].number);

@@ -1,6 +1,5 @@
 #include "playout/channels/Monitors.h"
 
-#include "app/frame/Frame.h"
 #include "job/events/RollEvent.h"
 #include "platform/controls/KTButton.h"
 #include "platform/framework/WindowTools.h"
@@ -8,6 +7,7 @@
 #include "playout/run/RunPanel.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"
+#include "shared/Frame.h"
 
 void ShowOnMonitor(HWND monitor, const CRollEvent& event)
 {

@@ -1,11 +1,6 @@
 #include "playout/channels/ProgramChannelBar.h"
 
-#include "app/Commands.h"
-#include "app/Configuration.h"
-#include "app/Edition.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/EditDialogBar.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/store/StoreBars.h"
@@ -23,6 +18,11 @@
 #include "playout/channels/Monitors.h"
 #include "playout/shotbox/ShotBoxBar.h"
 #include "playout/strip/JobList.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

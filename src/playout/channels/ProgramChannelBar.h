@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
 #include "playout/channels/ChannelIds.h"
+#include "shared/bars/DockingBar.h"
 
 #include <optional>
 

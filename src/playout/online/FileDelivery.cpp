@@ -1,15 +1,15 @@
 #include "playout/online/FileDelivery.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/frame/Frame.h"
-#include "app/host/HostLink.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
 #include "job/files/JobPaths.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/cgeditor/LayoutQueries.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/HostLink.h"
 
 namespace {
 

@@ -25,6 +25,9 @@
 #include "playout/run/QueuedInput.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/take/EventOutput.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/WindowUtilities.h"
 
 #include <chrono>
 

@@ -1,9 +1,5 @@
 // The windows as the play-out engine sees them: the run panel, the job strip, the event list, the channel bar, the
 // host link and the frame.
-#include "app/AppState.h"
-#include "app/WindowUtilities.h"
-#include "app/frame/Frame.h"
-#include "app/host/HostLink.h"
 #include "playout/channels/Monitors.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/run/RunPanel.h"
@@ -12,6 +8,10 @@
 #include "playout/sequencer/list/EventListPanel.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/PlayoutSite.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/HostLink.h"
+#include "shared/WindowUtilities.h"
 
 #include <vector>
 

@@ -2,9 +2,6 @@
 #include "platform/framework/LiveRecord.h"
 #include "playout/run/RunPanel.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/events/EventGroup.h"
@@ -21,6 +18,9 @@
 #include "platform/toolkit/TabHost.h"
 #include "playout/run/QueuedInput.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
 
 namespace {
 

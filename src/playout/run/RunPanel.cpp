@@ -1,12 +1,12 @@
 // The Run page: its window, keys and commands.
 #include "playout/run/RunPanel.h"
 
-#include "app/frame/Frame.h"
 #include "platform/board/Zrp.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/take/ClockSource.h"
 #include "playout/take/Take.h"
+#include "shared/Frame.h"
 
 namespace {
 

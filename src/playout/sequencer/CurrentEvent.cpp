@@ -1,10 +1,10 @@
 #include "playout/sequencer/CurrentEvent.h"
 
-#include "app/frame/MenuState.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/list/EventListPanel.h"
+#include "shared/MenuState.h"
 
 CRollEvent* ShownEvent()
 {

@@ -1,6 +1,5 @@
 #include "playout/shotbox/ShotBoxBar.h"
 
-#include "app/frame/Frame.h"
 #include "job/Environment.h"
 #include "job/events/RollEvent.h"
 #include "job/list/Numbering.h"
@@ -11,6 +10,7 @@
 #include "platform/store/StripNotify.h"
 #include "playout/channels/ProgramChannelBar.h"
 #include "playout/shotbox/ShotBoxIds.h"
+#include "shared/Frame.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
 #include <string>
 

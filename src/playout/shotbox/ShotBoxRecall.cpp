@@ -1,9 +1,6 @@
 // What the shot box does with its number: recall, learn, find and step.
 #include "playout/shotbox/ShotBoxBar.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/list/JobGroups.h"
@@ -20,6 +17,9 @@
 #include "playout/shotbox/ShotBoxIds.h"
 #include "playout/strip/JobList.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "playout/strip/JobList.h"
 
-#include "app/AppState.h"
 #include "job/RowStyle.h"
 #include "job/files/OnlineFiles.h"
 #include "job/list/Numbering.h"
@@ -11,6 +10,7 @@
 #include "platform/framework/WindowTools.h"
 #include "platform/image/Dib.h"
 #include "platform/image/PictureLoader.h"
+#include "shared/AppState.h"
 
 #include <algorithm>
 

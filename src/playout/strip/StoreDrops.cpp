@@ -1,11 +1,6 @@
 // What the job strip does for the still store and the scrap book.
 #include "playout/strip/JobList.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/Configuration.h"
-#include "app/dialogs/PacifyDlg.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/list/JobEvents.h"
@@ -24,6 +19,11 @@
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/strip/Rearranging.h"
 #include "playout/strip/StripEditing.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/Frame.h"
+#include "shared/PacifyDlg.h"
 
 #include <functional>
 

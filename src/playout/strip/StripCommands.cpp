@@ -1,9 +1,6 @@
 // The job strip's current item: clicks, the event clipboard and logging the next item.
 #include "playout/strip/JobList.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/JobState.h"
@@ -18,6 +15,9 @@
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/strip/StripEditing.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "playout/strip/StripEditing.h"
 
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "job/Environment.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "shared/Frame.h"
 
 void CommitEditors()
 {

@@ -1,9 +1,6 @@
 // Dragging a tile: within the strip, onto a channel, into the CG editor or into the scrap book.
 #include "playout/strip/JobList.h"
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
 #include "editors/data/EditorDataCallbacks.h"
@@ -21,6 +18,9 @@
 #include "playout/strip/Rearranging.h"
 #include "playout/strip/StripEditing.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // Which event and tool commands the frame offers in each workspace.
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/frame/EventCommandState.h"
 #include "app/frame/MenuBar.h"
 #include "platform/base/Handles.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <gtest/gtest.h>
 

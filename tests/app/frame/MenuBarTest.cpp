@@ -1,9 +1,9 @@
 // What the CG workspace's menu bar offers beside a host editor, which owns the titles and their files.
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/frame/MenuBar.h"
 #include "platform/framework/StandardIds.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <gtest/gtest.h>
 

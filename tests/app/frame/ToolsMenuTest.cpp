@@ -1,9 +1,9 @@
 // What the Tools menu holds, and in what order, for each edition, OEM setting and workspace.
 
-#include "app/Commands.h"
-#include "app/Edition.h"
 #include "app/frame/ToolsMenu.h"
 #include "platform/framework/StandardIds.h"
+#include "shared/Commands.h"
+#include "shared/Edition.h"
 
 #include <gtest/gtest.h>
 

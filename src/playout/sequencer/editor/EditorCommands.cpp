@@ -1,10 +1,6 @@
 // Which command does what in the event editor, and the commands of its option buttons.
 #include "playout/sequencer/editor/EventEditDlg.h"
 
-#include "app/Commands.h"
-#include "app/Configuration.h"
-#include "app/Edition.h"
-#include "app/frame/Frame.h"
 #include "job/ControlIds.h"
 #include "job/list/JobGroups.h"
 #include "platform/base/Scope.h"
@@ -13,6 +9,10 @@
 #include "platform/toolkit/MessageBox.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/SequencerIds.h"
+#include "shared/Commands.h"
+#include "shared/Configuration.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
 
 #include <windowsx.h>
 

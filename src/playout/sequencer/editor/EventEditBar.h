@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
 // The Sequencer Attributes bar, which holds the tab host of the pages "Event Editor" and "Run".
 class CEventEditBar : public CDockingBar {

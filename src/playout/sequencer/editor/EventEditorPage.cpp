@@ -1,14 +1,14 @@
 #include "playout/sequencer/editor/EventEditorPage.h"
 
-#include "app/Commands.h"
-#include "app/ResourceIds.h"
-#include "app/frame/Frame.h"
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "platform/toolkit/TabHost.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/list/EventListPanel.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/ResourceIds.h"
 
 #include <windowsx.h>
 

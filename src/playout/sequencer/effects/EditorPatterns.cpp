@@ -1,7 +1,6 @@
 // The 32 effect buttons: a page's patterns, or the registry's effects for a DVE or switcher event.
 #include "playout/sequencer/editor/EventEditDlg.h"
 
-#include "app/frame/Frame.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/ControlIds.h"
 #include "job/fields/EditorControls.h"
@@ -9,8 +8,9 @@
 #include "job/list/Numbering.h"
 #include "platform/base/Scope.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/effects/PatternButtons.h"
 #include "registry/RegistryManager.h"
+#include "shared/Frame.h"
+#include "shared/PatternButtons.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // The event list's window: its life, its scrolling and its current line.
 #include "playout/sequencer/list/EventListPanel.h"
 
-#include "app/frame/Frame.h"
 #include "job/JobState.h"
 #include "job/list/JobGroups.h"
 #include "job/list/Numbering.h"
 #include "platform/framework/WindowTools.h"
 #include "playout/run/RunPanel.h"
 #include "playout/sequencer/CurrentEvent.h"
-#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/SequencerIds.h"
+#include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/shotbox/ShotBoxBar.h"
+#include "shared/Frame.h"
 
 #include <algorithm>
 

@@ -1,8 +1,6 @@
 // Selecting rows with the mouse, and adding and deleting them.
 #include "playout/sequencer/list/EventListPanel.h"
 
-#include "app/AppState.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/data/EditorDataCallbacks.h"
 #include "job/RowStyle.h"
@@ -15,6 +13,8 @@
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/take/Take.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
 
 #include <algorithm>
 

@@ -1,14 +1,13 @@
 #include "playout/sequencer/list/RollView.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/TessalyApp.h"
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "platform/framework/WindowTools.h"
+#include "playout/sequencer/SequencerIds.h"
 #include "playout/sequencer/editor/EventEditDlg.h"
 #include "playout/sequencer/list/EventListPanel.h"
-#include "playout/sequencer/SequencerIds.h"
+#include "shared/AppState.h"
+#include "shared/Commands.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 bool RollDoc::OnNewDocument()
 {
@@ -62,7 +61,7 @@ void RollView::OnActivateView(bool activate, CView* activated, CView* deactivate
     if (!activate || !g_pEventListPanel)
         return;
     if (g_nWorkspace != WORKSPACE_SEQUENCER)
-        g_theApp.SwitchWorkspace(WORKSPACE_SEQUENCER);
+        frame::SwitchWorkspace(WORKSPACE_SEQUENCER);
     g_pEventListPanel->Redraw();
 }
 

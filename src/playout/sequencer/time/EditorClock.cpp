@@ -1,14 +1,14 @@
 // The event editor's clock, from which the operator sets start and end times while watching the programme.
 #include "playout/sequencer/editor/EventEditDlg.h"
 
-#include "app/Edition.h"
-#include "app/frame/Frame.h"
 #include "job/ControlIds.h"
 #include "job/list/JobGroups.h"
 #include "platform/toolkit/MessageBox.h"
 #include "playout/sequencer/CurrentEvent.h"
 #include "playout/sequencer/SequencerIds.h"
 #include "playout/take/ClockSource.h"
+#include "shared/Edition.h"
+#include "shared/Frame.h"
 
 #include <windowsx.h>
 

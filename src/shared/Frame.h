@@ -3,6 +3,8 @@
 // The ways into the main frame for the windows around it. The frame owns its bars; the rest of the program reaches
 // them through these functions and never through the frame's own header, which only the frame's own files include.
 
+#include "job/Environment.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -38,6 +40,9 @@ enum RemotePromptMode : int {
 
 /// Null before the frame is made and after it has gone.
 extern CMainFrame* g_pMainFrame;
+
+/// False while the CG frame, the frame-grab frame or the job strip's floating frame is being moved or sized.
+extern bool g_bNotInSizeMove;
 
 /// The frame's bars and the dialogs on their pages. Each exists as long as the frame does; a bar that the edition
 /// lacks has no window.
@@ -76,6 +81,8 @@ bool Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 /// Gives the keyboard focus to the active workspace's editor.
 void FocusEditor();
 void SetActiveView(CView* view, bool notify = true);
+/// Makes a workspace the active one; the first switch into it opens its window.
+void SwitchWorkspace(WorkspaceMode mode);
 void RecalcLayout();
 /// The frame's client area that the docked bars leave free.
 RECT FreeClientRect();

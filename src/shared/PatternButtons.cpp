@@ -1,4 +1,4 @@
-#include "playout/sequencer/effects/PatternButtons.h"
+#include "shared/PatternButtons.h"
 
 #include "job/ControlIds.h"
 #include "job/pictures/CellPictures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
 /// The bar in which the CG editor shows its attribute pages.
 class CEditDialogBar : public CDockingBar {

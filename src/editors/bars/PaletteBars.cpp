@@ -1,12 +1,12 @@
-#include "app/bars/PaletteBars.h"
+#include "editors/bars/PaletteBars.h"
 
-#include "app/AppState.h"
-#include "app/ResourceIds.h"
-#include "app/bars/EditDialogBar.h"
-#include "app/frame/Frame.h"
+#include "editors/bars/EditDialogBar.h"
 #include "platform/framework/WindowTools.h"
 #include "platform/scrapbook/Scrapbook.h"
 #include "registry/RegistryManager.h"
+#include "shared/AppState.h"
+#include "shared/Frame.h"
+#include "shared/ResourceIds.h"
 
 namespace {
 

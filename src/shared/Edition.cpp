@@ -1,4 +1,4 @@
-#include "app/Edition.h"
+#include "shared/Edition.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The conversation with a host editor and the font manager, as the rest of the program sees it.
 #pragma once
 
-#include "app/host/HostCodes.h"
+#include "platform/base/HostCodes.h"
 
 #include <windows.h>
 

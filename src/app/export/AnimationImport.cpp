@@ -1,7 +1,5 @@
 // File > Import > Import Animation.
 
-#include "app/AppState.h"
-#include "app/bars/EditorBar.h"
 #include "app/frame/MainFrame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "editors/cg/EditorGlue.h"
@@ -12,6 +10,8 @@
 #include "platform/cgeditor/CGEditor.h"
 #include "platform/cgeditor/play/AnimationFile.h"
 #include "platform/toolkit/Pickers.h"
+#include "shared/AppState.h"
+#include "shared/bars/EditorBar.h"
 
 namespace {
 

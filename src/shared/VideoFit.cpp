@@ -1,6 +1,6 @@
-#include "app/children/VideoFit.h"
+#include "shared/VideoFit.h"
 
-#include "app/AppState.h"
+#include "shared/AppState.h"
 
 #include <algorithm>
 

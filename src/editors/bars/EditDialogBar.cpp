@@ -1,10 +1,10 @@
-#include "app/bars/EditDialogBar.h"
+#include "editors/bars/EditDialogBar.h"
 
-#include "app/bars/EditorBar.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "platform/cgeditor/CGCommands.h"
 #include "platform/framework/LiveRecord.h"
+#include "shared/Frame.h"
+#include "shared/bars/EditorBar.h"
 
 LRESULT CEditDialogBar::OnEditorMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,7 +1,7 @@
 // The bars down the right-hand side of the frame.
 #pragma once
 
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
 /// The tool palette of the still store, the animation editor or the logo composer. Its buttons report to the frame.
 class CPaletteBar : public CDockingBar {

@@ -1,8 +1,8 @@
-#include "app/bars/CGToolBar.h"
+#include "editors/bars/CGToolBar.h"
 
-#include "app/Commands.h"
-#include "app/ResourceIds.h"
 #include "platform/cgeditor/CGCommands.h"
+#include "shared/Commands.h"
+#include "shared/ResourceIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/docking/DockingBar.h"
+#include "shared/bars/DockingBar.h"
 
-#include "app/frame/Frame.h"
 #include "platform/framework/bars/DockBar.h"
+#include "shared/Frame.h"
 
 namespace {
 

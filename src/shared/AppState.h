@@ -2,8 +2,8 @@
 // job/JobState.h. Only the UI thread touches any of it.
 #pragma once
 
-#include "app/Edition.h"
 #include "job/Environment.h"
+#include "shared/Edition.h"
 
 #include <windows.h>
 
