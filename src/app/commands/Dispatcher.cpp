@@ -5,7 +5,6 @@
 #include "app/TessalyApp.h"
 #include "app/commands/ActiveEditor.h"
 #include "app/commands/CommandIndex.h"
-#include "app/frame/Frame.h"
 #include "app/frame/MainFrame.h"
 #include "job/JobState.h"
 #include "platform/base/Scope.h"
@@ -17,6 +16,7 @@
 #include "playout/strip/JobList.h"
 #include "remote/WaitingCalls.h"
 #include "shared/Commands.h"
+#include "shared/Frame.h"
 #include "shared/HostLink.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "playout/online/OnlineGenerator.h"
 
-#include "app/AppState.h"
-#include "app/frame/Frame.h"
 #include "editors/cg/CGEditorProc.h"
 #include "job/JobState.h"
 #include "job/Sites.h"
