@@ -604,8 +604,10 @@ TEST_F(JobStress, ClientCallsDuringASaveOrAnOpenAreDoneOrWaitAndNoneIsLost)
             const AutomationClient::Answer answer = program.Remote().TryCall(call.member, arguments);
             const std::string result = call.member == "CGControl" ? program.Remote().Call("Result").text : "";
             const bool waits = call.waits == FOR_BOTH || (call.waits == FOR_AN_OPEN && operation == OPEN);
-            const bool during = busy();
+            // Read before the save is seen still busy, so that a Save As cannot have opened the job again at its first
+            // page in between.
             const std::string position = program.Get("jobposition");
+            const bool during = busy();
             if (operation == OPEN)
                 program.Answer("Error opening file!", IDOK);
             if (client.joinable())

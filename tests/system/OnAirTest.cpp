@@ -48,21 +48,25 @@ std::vector<Pixel> Expected(int pagesOnAir)
     return shown;
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Follows ExpectEveryPageInTurn: pages that the clock brings come a second apart, however quickly the outputs could
-// follow.
+// follow. A page came after the last look that did not see it yet and before the look that saw it, so two pages came
+// at most as far apart as the look that saw the second and the last one that missed the first: a slow look on a busy
+// machine can only widen that.
 class SecondApart {
 public:
-    void operator()(int pagesOnAir)
+    void operator()(int pagesOnAir, std::optional<Clock::time_point> notYet)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_previous) {
-            EXPECT_GE(now - *m_previous, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
+        const Clock::time_point seen = Clock::now();
+        if (m_previousNotYet) {
+            EXPECT_GE(seen - *m_previousNotYet, std::chrono::milliseconds{MOST_EARLY_MS}) << "page " << pagesOnAir;
         }
-        m_previous = now;
+        m_previousNotYet = notYet;
     }
 
 private:
-    std::optional<std::chrono::steady_clock::time_point> m_previous;
+    std::optional<Clock::time_point> m_previousNotYet;
 };
 
 class OnAir : public testing::Test, public SmallJob {
@@ -158,17 +162,30 @@ protected:
     void PressSpaceBar() const { PostMessage(program.Frame(), WM_KEYDOWN, VK_SPACE, 1); }
 
     // Watches the outputs until the last page is on air. Each page must be seen, and none before its forerunner.
-    void ExpectEveryPageInTurn(const std::function<void(int pagesOnAir)>& afterEach = {})
+    // The function hears each page as it is seen, with the time of a look that did not see it on air yet, when there
+    // was one.
+    void ExpectEveryPageInTurn(
+        const std::function<void(int pagesOnAir, std::optional<Clock::time_point> notYet)>& afterEach = {})
     {
         int seen = 0;
+        std::optional<Clock::time_point> notYet;
         while (seen < PAGES) {
             int now = -1;
-            const bool moved = WaitUntil([&] { return (now = PagesOnAir()) > seen || (now >= 0 && now < seen); });
+            Clock::time_point look;
+            const bool moved = WaitUntil([&] {
+                look = Clock::now();
+                now = PagesOnAir();
+                if (now == seen)
+                    notYet = look;
+                return now > seen || (now >= 0 && now < seen);
+            });
             ASSERT_TRUE(moved) << "stuck after page " << seen;
             ASSERT_EQ(now, seen + 1) << "after page " << seen;
             seen = now;
             if (afterEach)
-                afterEach(seen);
+                afterEach(seen, notYet);
+            // The look that saw this page did not see the next one yet.
+            notYet = look;
         }
     }
 
@@ -228,9 +245,9 @@ TEST_F(OnAir, EveryTriggerPlaysThePagesInTurnOnTheirChannels)
         };
         SecondApart secondApart;
         pressWhenAsked();
-        ExpectEveryPageInTurn([&](int pagesOnAir) {
+        ExpectEveryPageInTurn([&](int pagesOnAir, std::optional<Clock::time_point> notYet) {
             if (!byKey)
-                secondApart(pagesOnAir);
+                secondApart(pagesOnAir, notYet);
             if (pagesOnAir < PAGES)
                 pressWhenAsked();
         });
