@@ -1,6 +1,7 @@
 #include "platform/base/IniFile.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 
 #include <windows.h>
@@ -91,8 +92,12 @@ bool WriteIniEntry(const std::string& path, const std::string& section, const st
     const std::string changed = WithIniEntry(text, section, key, value);
     if (changed == text)
         return true;
-    if (!WriteFileSafely(path, AsBytes(changed)))
+    // Always the same name beside it, so that what a write cut short leaves is taken up by the next.
+    const std::string finished = WithExtension(path, ".NEW");
+    if (!WriteWholeFile(finished, AsBytes(changed)) || !ReplaceFileSafely(finished, path)) {
+        DeleteFileA(finished.c_str());
         return false;
+    }
     // The system's reader keeps what it read of a file and sees a change only by the file's time, which may not have
     // moved since then: it is told to read the file again.
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
