@@ -3,6 +3,7 @@
 #include "fontmanager/FontManagerLink.h"
 #include "platform/base/Handles.h"
 #include "platform/base/HostCodes.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/base/ProgramIcon.h"
 #include "platform/base/Text.h"
@@ -133,8 +134,7 @@ private:
 
     void OnFaceChosen()
     {
-        WritePrivateProfileString(FONT_MANAGER_SECTION, FONT_MANAGER_FACE_KEY, ChosenFace().c_str(),
-                                  SettingsPath().c_str());
+        static_cast<void>(WriteIniEntry(SettingsPath(), FONT_MANAGER_SECTION, FONT_MANAGER_FACE_KEY, ChosenFace()));
         ShowSample();
     }
 

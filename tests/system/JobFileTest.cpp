@@ -212,6 +212,25 @@ TEST_F(JobFile, ABlockedSaveSaysSoAndLosesNothing)
     EXPECT_FALSE(FileExists(other));
 }
 
+// The settings are written again whenever a job is opened or saved under a name. A write that can't be finished, as on
+// a full disk or when the program is ended halfway, leaves them as they were, or the next start would find remote
+// access and every other setting gone.
+TEST_F(JobFile, ASettingsWriteThatFailsLeavesTheSettingsWhole)
+{
+    const std::string other = ToUpper(program.File("OTHER.TLJ"));
+    ASSERT_TRUE(CopyFileA(job.c_str(), other.c_str(), TRUE));
+    const std::string settings = program.File("tessal.ini");
+    const Bytes before = Content(settings);
+    LimitFileSize(std::to_string(before.size() / 2));
+    CallAnswering("CGControl", {"file", "open", other});
+    LimitFileSize("unlimited");
+    EXPECT_TRUE(Content(settings) == before);
+
+    CallAnswering("CGControl", {"file", "open", job});
+    EXPECT_EQ(program.Setting("Preferences", "RemoteAccess"), "TRUE");
+    EXPECT_EQ(program.Get("jobname"), job);
+}
+
 TEST_F(JobFile, AJobWhoseFirstGroupHasNoPictureKeepsAllItsGroups)
 {
     CloseJob();

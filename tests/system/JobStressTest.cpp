@@ -371,12 +371,12 @@ TEST_F(JobStress, KillsByWindowsOrLinuxLeaveAWholeJob)
     WriteRecords(job, MultiplyFirstPage(ReadRecords(job), PAGES_PER_KILLED_JOB));
     const std::string other = ToUpper(program.File("OTHER.TLJ"));
     Tally tally;
-    // The files that the program makes at every start and those of the two jobs may change; no other may.
+    // The files that the program makes at every start, its settings and those of the two jobs may change; no other may.
     const auto outsideTheJobs = [](Folder files) {
         std::erase_if(files, [](const auto& file) {
             const std::string name = ToUpper(file.first);
             return name.starts_with("NEWS.") || name.starts_with("OTHER.") || name.starts_with("UNTITLED.") ||
-                   name.starts_with("KILL-PROGRAM") || name == "TESSAL.INI" || name == "BOOT.DAT";
+                   name.starts_with("KILL-PROGRAM") || name.starts_with("TESSAL.") || name == "BOOT.DAT";
         });
         return files;
     };

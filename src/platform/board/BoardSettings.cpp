@@ -1,5 +1,6 @@
 #include "platform/board/BoardSettings.h"
 
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/board/Board.h"
@@ -56,7 +57,8 @@ void WritePlacement(const std::string& title, const Placement& placement)
     const RECT& area = placement.picture;
     const std::string text = Format("%ld,%ld,%ld,%ld,%d", area.left, area.top, area.right - area.left,
                                     area.bottom - area.top, placement.fullScreen ? 1 : 0);
-    WritePrivateProfileString(SECTION, title.c_str(), text.c_str(), SettingsFile().c_str());
+    // A placement that can't be stored only leaves the window where it was last time.
+    static_cast<void>(WriteIniEntry(SettingsFile(), SECTION, title, text));
 }
 
 } // namespace board

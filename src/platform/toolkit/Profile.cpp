@@ -1,5 +1,6 @@
 #include "platform/toolkit/Profile.h"
 
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 
 #include <windows.h>
@@ -43,7 +44,7 @@ int Profile::ReadInt(const std::string& key, int fallback) const
 
 bool Profile::Write(const std::string& key, const std::string& value) const
 {
-    return !m_path.empty() && WritePrivateProfileString(m_section.c_str(), key.c_str(), value.c_str(), m_path.c_str());
+    return !m_path.empty() && WriteIniEntry(m_path, m_section, key, value);
 }
 
 Profile& ToolkitProfile()

@@ -2,6 +2,7 @@
 #include "platform/base/Clipboard.h"
 #include "platform/base/Files.h"
 #include "platform/base/Handles.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -109,6 +110,43 @@ TEST_F(Replacing, ALockedBackupChangesNothing)
 
 // A listed folder has its new files made by their exact names, and must still write any name of another case, or with
 // the dots that Windows drops, into the file that is there.
+TEST(IniFile, AnEntryIsSetInItsSectionAndEveryOtherLineStays)
+{
+    const struct {
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"; kept\r\n[Board]\r\nType=100\r\nChannels=1\r\n", "board", "channels",
+         "; kept\r\n[Board]\r\nType=100\r\nChannels=3\r\n"},
+        {"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "Channels", "[A]\r\nx=1\r\nChannels=3\r\n\r\n[B]\r\ny=2\r\n"},
+        {"[A]\r\n;Channels=1\r\n", "A", "Channels", "[A]\r\n;Channels=1\r\nChannels=3\r\n"},
+        {"[B]\r\nChannels=1\r\n[A]", "A", "Channels", "[B]\r\nChannels=1\r\n[A]\r\nChannels=3\r\n"},
+        {"[A]\nx=1", "B", "Channels", "[A]\nx=1\r\n[B]\r\nChannels=3\r\n"},
+        {"", "B", "Channels", "[B]\r\nChannels=3\r\n"},
+    };
+    for (const auto& [text, section, key, expected] : cases)
+        EXPECT_EQ(WithIniEntry(text, section, key, "3"), expected) << text;
+}
+
+// The system's reader sees every write at once, even several in the same instant.
+TEST(IniFile, WritesAreReadBackByTheSystem)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.File("settings.ini");
+    ASSERT_TRUE(WriteWholeFile(path, AsBytes("; comment\r\n[Recent]\r\n")));
+    for (int round = 0; round < 20; ++round) {
+        const std::string value = std::to_string(round);
+        ASSERT_TRUE(WriteIniEntry(path, "Recent", "File1", value));
+        char read[16]{};
+        GetPrivateProfileStringA("Recent", "File1", "", read, sizeof read, path.c_str());
+        ASSERT_EQ(read, value);
+    }
+    EXPECT_TRUE(ListFiles(folder.Path(), "*.NEW").empty());
+    EXPECT_FALSE(WriteIniEntry(folder.File("absent\\settings.ini"), "Recent", "File1", "1"));
+}
+
 TEST(FolderListing, WritesEachNameIntoTheFileThatTheFolderHasForIt)
 {
     ScratchFolder folder;

@@ -2,6 +2,7 @@
 // Bar<id>=visible,dock bar id,row,offset,after,before,float x,float y,alignment
 #include "platform/framework/FrameWnd.h"
 
+#include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WindowTools.h"
@@ -70,8 +71,7 @@ void CFrameWnd::SaveBarState(const char* section, const std::vector<UINT>& barId
     for (const UINT id : barIds) {
         const CControlBar* const bar = GetControlBar(id);
         if (bar && bar->GetDockBar())
-            WritePrivateProfileStringA(section, KeyOf(*bar).c_str(), DescribeBar(*bar).c_str(),
-                                       CurrentApp()->m_strProfilePath.c_str());
+            static_cast<void>(WriteIniEntry(CurrentApp()->m_strProfilePath, section, KeyOf(*bar), DescribeBar(*bar)));
     }
 }
 
