@@ -8,7 +8,7 @@ BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build 
     wine wine64 fonts-wine fonts-liberation xvfb xauth openbox x11-utils)
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev g++)
 TEST_PACKAGES=("${FUZZ_PACKAGES[@]}" clang-format xdotool ffmpeg python3-ttconv cups cups-client ghostscript
-    poppler-utils unzip)
+    poppler-utils unzip procps)
 
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
